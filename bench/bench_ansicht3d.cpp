@@ -22,19 +22,12 @@ namespace {
 
 constexpr int Zielpanels = 4000;
 
-std::size_t Panelzahl(const TFLUGZEUG& flugzeug)
-{
-    std::size_t n = 0;
-    for (const auto& f : flugzeug.Flaechen) n += f->Gitterpanels.size();
-    return n;
-}
-
 /// The example sailplane with its panel counts scaled so that the lattice has about Zielpanels panels.
 std::unique_ptr<TSZENE> Segler(THost& host, TSchalter& schalter)
 {
     auto szene = SzeneLadenUndAufbauen(VELION_EXAMPLES "/Segler.vel", schalter, host);
     TFLUGZEUG& flugzeug = *szene->Flugzeug;
-    const std::size_t vorher = Panelzahl(flugzeug);
+    const auto vorher = static_cast<std::size_t>(Panelzahl(flugzeug));
     if (vorher == 0) throw std::runtime_error("the example sailplane has no panels");
     const double faktor = std::sqrt(static_cast<double>(Zielpanels) / static_cast<double>(vorher));
     for (const auto& f : flugzeug.Flaechen) {

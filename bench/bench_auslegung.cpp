@@ -20,14 +20,6 @@
 
 namespace {
 
-int Panelzahl(const TFLUGZEUG& f)
-{
-    int n = 0;
-    for (const auto& fl : f.Flaechen)
-        for (int j = 0; j < fl->Panelraster.RowCount(); ++j) n += fl->Panelraster.Count(j);
-    return n;
-}
-
 int Streifenzahl(const TFLUGZEUG& f)
 {
     int n = 0;
@@ -39,7 +31,7 @@ int Streifenzahl(const TFLUGZEUG& f)
 /// than the scene's own); `ziel` 0 keeps the scene's panelling.
 void Verfeinern(TFLUGZEUG& f, int ziel, THost& host)
 {
-    const int eigene = Panelzahl(f);
+    const int eigene = static_cast<int>(Panelzahl(f));
     if (ziel <= 0 || eigene <= 0) return;
     const int faktor = std::max(1, static_cast<int>(std::lround(static_cast<double>(ziel) / eigene)));
     for (const auto& fl : f.Flaechen) {
