@@ -107,15 +107,21 @@ bool TUndo::SnapshotErstellen(const TSZENE& szene, const TSchalter& schalter, TH
     return geschrieben;
 }
 
-std::unique_ptr<TSZENE> TUndo::Lesen(const std::string& name, TSchalter& schalter, const TSzenenAufbau& aufbau) const
+std::unique_ptr<TSZENE> TUndo::Lesen(const std::string& name, TSchalter& schalter, const TSzenenAufbau& aufbau)
 {
+    lesefehler_.clear();
     std::error_code fehler;
-    if (!fs::exists(Snapshotdatei(position_), fehler)) return nullptr;
+    const fs::path datei = Snapshotdatei(position_);
+    if (!fs::exists(datei, fehler)) {
+        lesefehler_ = datei.string() + Sprachwahl(": der Rückgängig-Stand fehlt", ": the undo state is missing");
+        return nullptr;
+    }
     auto szene = std::make_unique<TSZENE>();
     TSchalter gelesen = schalter;
     try {
-        ReadScene(Snapshotdatei(position_), *szene, gelesen, aufbau);
-    } catch (const EVelionFehler&) {
+        ReadScene(datei, *szene, gelesen, aufbau);
+    } catch (const EVelionFehler& e) {
+        lesefehler_ = Sprachwahl("Rückgängig-Stand nicht lesbar: ", "undo state unreadable: ") + std::string(e.what());
         return nullptr;
     }
     szene->Name = name;
@@ -125,10 +131,16 @@ std::unique_ptr<TSZENE> TUndo::Lesen(const std::string& name, TSchalter& schalte
 
 std::unique_ptr<TSZENE> TUndo::Rueckgaengig(const std::string& name, TSchalter& schalter, const TSzenenAufbau& aufbau)
 {
+    const int vorher = position_;
     if (position_ > 1) --position_;
-    if (position_ < 1) return nullptr;
+    if (position_ < 1) {
+        lesefehler_ = Sprachwahl("kein Rückgängig-Stand", "no undo state");
+        return nullptr;
+    }
     auto szene = Lesen(name, schalter, aufbau);
-    redo_ = true;
+    // An unreadable state leaves the history where it was, so the states around it stay reachable.
+    if (!szene) position_ = vorher;
+    else redo_ = true;
     return szene;
 }
 

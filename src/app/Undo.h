@@ -38,10 +38,14 @@ public:
 
     /// The state before the current one, read back as a new scene named `name` (its switches into
     /// `schalter`), or nullptr when that snapshot is missing or unreadable: the caller then keeps
-    /// its scene.
+    /// its scene, the position stays where it was and Lesefehler() says why.
     std::unique_ptr<TSZENE> Rueckgaengig(const std::string& name, TSchalter& schalter, const TSzenenAufbau& aufbau);
     /// The state after the current one, as Rueckgaengig; nullptr when there is none.
     std::unique_ptr<TSZENE> Wiederherstellen(const std::string& name, TSchalter& schalter, const TSzenenAufbau& aufbau);
+
+    /// Why the last Rueckgaengig or Wiederherstellen gave no scene: the snapshot file and the
+    /// reader's reason (line, text, what was expected); empty after a success.
+    const std::string& Lesefehler() const { return lesefehler_; }
 
     /// Deletes every snapshot and starts the history afresh.
     void UndoLeeren();
@@ -57,10 +61,11 @@ public:
     bool Geaendert = false;
 
 private:
-    std::unique_ptr<TSZENE> Lesen(const std::string& name, TSchalter& schalter, const TSzenenAufbau& aufbau) const;
+    std::unique_ptr<TSZENE> Lesen(const std::string& name, TSchalter& schalter, const TSzenenAufbau& aufbau);
 
     std::filesystem::path verzeichnis_;
     int position_ = 0;
     bool redo_ = false;
     bool fehlerGemeldet_ = false;
+    std::string lesefehler_;
 };

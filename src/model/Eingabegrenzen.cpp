@@ -61,6 +61,7 @@ TGrenze Grenze(TEingabefeld feld)
     // costs memory and time without describing the flow any better.
     case TEingabefeld::AnzahlNachlaufelemente: return {true, 1.0L, 1000.0L, 14, 15};
     case TEingabefeld::LaengeNachlaufelemente: return {false, 0.00001L, Unbegrenzt, 2, 3};
+    case TEingabefeld::Steigwinkel: return {false, 0.0L, 90.0L, 2, 31};
     case TEingabefeld::Frei: break;
     }
     return {false, -Unbegrenzt, Unbegrenzt, 2, 0};

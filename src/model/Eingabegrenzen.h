@@ -37,6 +37,7 @@ enum class TEingabefeld {
     Auslegungsnummer,        ///< integer 1..5
     AnzahlNachlaufelemente,  ///< integer 1..1000
     LaengeNachlaufelemente,  ///< >= 0.00001
+    Steigwinkel,             ///< desired climb angle, 0..90
     Frei                     ///< positions, SchwerpunktX, view fields, VFormWinkel, Alfa0Man, Cm0Man: any real
 };
 

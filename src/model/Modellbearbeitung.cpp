@@ -36,6 +36,8 @@ bool LuftdichteEingeben(THost& host, TFLUGZEUG& flugzeug, std::string_view text)
     return true;
 }
 
+bool Wasserflug(const TFLUGZEUG& flugzeug) { return std::nearbyint(flugzeug.Flughoehe) == -1.0L; }
+
 void WasserLuftSetzen(TFLUGZEUG& flugzeug, bool wasser)
 {
     flugzeug.Luftdichte = wasser ? DichteWasser : DichteLuft;

@@ -18,6 +18,10 @@ bool FlughoeheEingeben(THost& host, TFLUGZEUG& flugzeug, std::string_view text);
 /// Stores the density and sets the altitude of that density in the standard atmosphere.
 bool LuftdichteEingeben(THost& host, TFLUGZEUG& flugzeug, std::string_view text);
 
+/// Whether the aircraft flies in water: its altitude rounds to -1, the altitude the editor gives a
+/// density of water.
+bool Wasserflug(const TFLUGZEUG& flugzeug);
+
 /// The "Wasser / Luft" switch: density 1000 for water, 1.225 for air, and the matching altitude.
 void WasserLuftSetzen(TFLUGZEUG& flugzeug, bool wasser);
 

@@ -65,7 +65,8 @@ void FlugzeugSchluessel(V& v, F& f, S& s)
     v.Feld("LUFTDICHTE=", TEingabefeld::Masse, f.Luftdichte);
     v.Feld("AUSLEGUNGSNUMMER=", TEingabefeld::Auslegungsnummer, f.Auslegungsnummer);
     v.Feld("MAX_INTERATION=", TEingabefeld::MaxIteration, f.MaxIteration);
-    v.Feld("ANZAHL_NACHLAUFELEMENTE=", TEingabefeld::AnzahlNachlaufelemente, f.AnzahlNachlaufelemente);
+    // A wake of no element beyond the bound vortex is a state the wake rules allow.
+    v.FeldOderNull("ANZAHL_NACHLAUFELEMENTE=", TEingabefeld::AnzahlNachlaufelemente, f.AnzahlNachlaufelemente);
     v.Feld("LAENGE_NACHLAUFELEMENTE=", TEingabefeld::LaengeNachlaufelemente, f.LaengeNachlaufelemente);
     v.WahrGenau("NACHLAUFKORREKTUR=", s.Nachlaufkorrektur);
     v.WahrGenau("NACHLAUFKORREKTUR_KOMPLETT=", s.NachlaufkorrekturKomplett);
@@ -110,7 +111,8 @@ void SegmentSchluessel(V& v, S& s)
     v.Feld("V-FORM_WINKEL=", TEingabefeld::Frei, s.VFormWinkel);
     v.Feld("PFEILWINKEL=", TEingabefeld::Einstellwinkel, s.Pfeilwinkel);
     v.Feld("BEZUGSPUNKT_PFEILWINKEL=", TEingabefeld::Bezugspunkt, s.BezugspunktPfeilwinkel);
-    v.Feld("ANZAHL PANELS Y=", TEingabefeld::AnzahlPanels, s.AnzahlPanelsY);
+    // Splitting a segment of one spanwise panel leaves two of none; the builder gives them one strip.
+    v.FeldOderNull("ANZAHL PANELS Y=", TEingabefeld::AnzahlPanels, s.AnzahlPanelsY);
     v.Verteilung("VERTEILUNG=", s.VerteilungY);
     v.Feld("KLAPPENTIEFE LINKS,RECHTS=", TEingabefeld::KlappentiefeLinks, s.KlappentiefeLinks, s.KlappentiefeRechts);
     v.Feld("KLAPPENAUSSCHLAG=", TEingabefeld::Klappenausschlag, s.Klappenausschlag);
@@ -184,6 +186,8 @@ public:
     {
         Werte(k, werte...);
     }
+
+    void FeldOderNull(std::string_view k, TEingabefeld /*feld*/, int wert) { Werte(k, wert); }
 
     template <class... W>
     void Werte(std::string_view k, const W&... werte)
@@ -369,6 +373,17 @@ public:
                 throw EKonvertierung(std::string(wert_), Wertebereich(feld));
         }, werte);
         std::tie(ziele...) = werte;
+    }
+
+    /// A count of an input field that the editor also leaves at 0.
+    void FeldOderNull(std::string_view k, TEingabefeld feld, int& ziel)
+    {
+        if (!Trifft(k)) return;
+        int wert = 0;
+        LeseWerte(wert_, wert);
+        if (wert != 0 && !WertZulaessig(feld, static_cast<Extended>(wert)))
+            throw EKonvertierung(std::string(wert_), "0 " + Sprachwahl("oder ", "or ") + Wertebereich(feld));
+        ziel = wert;
     }
 
     template <class... W>
