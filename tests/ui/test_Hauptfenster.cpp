@@ -253,7 +253,7 @@ private slots:
         QVERIFY(Flaeche(fenster)->Einstellwinkel == 90.0L);
         QCOMPARE(fenster.Undo->UndoPosition(), 3);
         fenster.findChild<QAction*>(QStringLiteral("Schritt1"))->trigger();
-        QVERIFY(fenster.Schrittweite == 1.0L);
+        QVERIFY(fenster.Felder().Schrittweite == 1.0L);
         QVERIFY(!fenster.findChild<QAction*>(QStringLiteral("Schritt01"))->isChecked());
         QTest::mouseClick(fenster.findChild<QToolButton*>(QStringLiteral("Runter_Einstellwinkel")), Qt::LeftButton);
         QVERIFY(Flaeche(fenster)->Einstellwinkel == 89.0L);

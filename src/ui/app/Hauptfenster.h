@@ -1,5 +1,5 @@
-// The main window: menus, the pages of the aircraft, the wing and its segment, the design
-// computation and the total polars, the commit of every input field into the model, the status bar.
+// The main window as a frame: menus, the pages (each built in a file of its own), the drawing
+// groups, the status bar, loading and saving, undo and redo, the settings and the close request.
 #pragma once
 
 #include <QElapsedTimer>
@@ -14,6 +14,7 @@
 #include "geometry/Flaechenbearbeitung.h"
 #include "model/TSchalter.h"
 #include "model/T_Szene.h"
+#include "ui/app/Eingabefelder.h"
 #include "ui/app/FensterHost.h"
 #include "ui/view/Zeichenfarben.h"
 
@@ -39,10 +40,8 @@ class TSeiteGesamtpolaren;
 class TKontexthilfe;
 class TElementnamenfenster;
 
-/// What an input field changes beyond its own value.
-enum class TNeuaufbau { Keiner, Flaeche, Gitter, Masse };
-/// What an input field holds; numbers of the aircraft and wing pages get spin buttons.
-enum class TFeldart { Text, Zahl, Ganzzahl };
+/// The caption's product and version.
+inline const QString Programmtitel = QStringLiteral("VELION  Vers. 01.215 25.01.2015");
 
 /// The system-wide processor load in percent since the previous measurement.
 class TProzessorlast {
@@ -56,9 +55,6 @@ private:
 
 class THauptfenster : public QMainWindow {
     Q_OBJECT
-    // The total-polar page and its window use the field protocol and the run switches of this window.
-    friend class TSeiteGesamtpolaren;
-    friend class TPolarfenster;
 
 public:
     /// `datenordner` holds the settings file and the snapshot folder; empty: the program's own
@@ -77,14 +73,18 @@ public:
     bool Geaendert = false;
     /// Set by the boss key: the close request then ends the program without asking.
     bool SofortBeenden = false;
-    /// The step of every spin button, chosen in their pop-up menu.
-    Extended Schrittweite = 0.1L;
     std::filesystem::path Szenenverzeichnis;
 
     /// Loads a scene file: a new aircraft, named after the file. Errors are shown, the old scene stays.
     bool SzeneOeffnen(const std::filesystem::path& datei);
-    /// The commit protocol of one input field (by object name); returns whether the model took it.
-    bool Feldeingabe(QLineEdit* feld);
+    /// The input fields of all pages and their commit protocol.
+    TEingabefelder& Felder() { return *felder_; }
+    char Trennzeichen() const { return Dezimaltrenner(); }
+    /// The switches the design computation and the polar series take from the design page.
+    bool Multithread() const;
+    bool Wasser() const;
+    /// A close request that came while a computation ran: the window closes when it has ended.
+    void NachRechnungSchliessen();
     void Aktualisieren();
     void NeuZeichnen();
     /// Index of the current surface and of its current segment, each -1 when there is none.
@@ -129,15 +129,6 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    struct TFeld {
-        QLineEdit* Edit = nullptr;
-        std::function<std::string(char)> Lesen;              ///< model value as text; empty when absent
-        std::function<bool(const std::string&)> Uebernehmen;  ///< checks and stores, raising the error text
-        TNeuaufbau Aufbau = TNeuaufbau::Keiner;
-        TFeldart Art = TFeldart::Zahl;
-        std::pair<Extended, Extended> Grenzen{-1e300L, 1e300L};  ///< where the spin buttons stop
-    };
-
     QWidget* SeiteFlugzeug();
     QWidget* SeiteFluegel();
     QWidget* SeiteAuslegung();
@@ -150,12 +141,8 @@ private:
     /// The surface and segment under a click in a drawing become current.
     void AuswahlUebernehmen(int flaeche, int segment);
     void Flaechenliste();
-    QLineEdit* Feld(QFormLayout* form, const QString& name, const QString& beschriftung,
-                    std::function<std::string(char)> lesen, std::function<bool(const std::string&)> uebernehmen,
-                    TNeuaufbau aufbau, TFeldart art = TFeldart::Zahl);
-    /// A spin button's click: the field's number plus or minus the step, committed as typed.
-    void Drehen(QLineEdit* feld, int richtung);
-    void Schrittmenue();
+    /// After a field's value was stored: its rebuild, the snapshot, refresh and redraw.
+    void FeldUebernommen(TNeuaufbau aufbau);
     QPushButton* Knopf(const QString& name, const QString& beschriftung);
     /// A button that runs an editing operation through Bearbeiten.
     QPushButton* Bearbeitungsknopf(const QString& name, const QString& beschriftung,
@@ -165,11 +152,8 @@ private:
     bool Speichern(bool unter);
     bool SnapshotZeigen(std::unique_ptr<TSZENE> szene, const TSchalter& schalter);
     void UndoKnoepfe();
-    char Trennzeichen() const;
 
-    std::vector<TFeld> felder_;
-    bool drehknoepfe_ = false;  ///< fields made now get spin buttons
-    QMenu* schrittmenue_ = nullptr;
+    TEingabefelder* felder_ = nullptr;
     TProzessorlast prozessorlast_;
     QElapsedTimer laufuhr_;  ///< since the running computation began
     QTabWidget* seiten_ = nullptr;

@@ -117,7 +117,7 @@ TSeiteGesamtpolaren::TSeiteGesamtpolaren(THauptfenster& hauptfenster) : QWidget(
 
     auto* oben = new QFormLayout;
     l->addLayout(oben);
-    haupt_.Feld(
+    haupt_.Felder().Feld(
         oben, QStringLiteral("AnzahlSchritte"), QStringLiteral("Anzahl Schritte"),
         [this](char) { auto* f = FlugzeugVon(haupt_); return f ? std::to_string(f->GesamtpolarSchrittzahl) : std::string(); },
         [this](const std::string& s) {
@@ -160,7 +160,7 @@ TSeiteGesamtpolaren::TSeiteGesamtpolaren(THauptfenster& hauptfenster) : QWidget(
     auto* wf = new QFormLayout(winkel);
     for (auto [name, text, wert] : {std::tuple{"PolarAnstellwinkelStart", "Anstellwinkel Start [°]", &TFLUGZEUG::PolarAnstellwinkelStart},
                                     std::tuple{"PolarAnstellwinkelEnde", "Anstellwinkel Ende [°]", &TFLUGZEUG::PolarAnstellwinkelEnde}})
-        haupt_.Feld(
+        haupt_.Felder().Feld(
             wf, QString::fromLatin1(name), QString::fromUtf8(text),
             [this, wert = wert](char t) { auto* f = FlugzeugVon(haupt_); return f ? Winkel(f->*wert, t) : std::string(); },
             [this, wert = wert](const std::string& s) {
@@ -319,8 +319,8 @@ void TSeiteGesamtpolaren::Starten()
     optionen.Fixierung = static_cast<TPolarfixierung>(fixierung_->checkedId());
     optionen.ListeLoeschen = loeschen_->isChecked();
     optionen.Dezimaltrenner = haupt_.Trennzeichen();
-    optionen.Auslegung.Rechnen.Loeser.Multithread = haupt_.multithread_->isChecked();
-    optionen.Auslegung.Rechnen.Wasser = haupt_.wasser_->isChecked();
+    optionen.Auslegung.Rechnen.Loeser.Multithread = haupt_.Multithread();
+    optionen.Auslegung.Rechnen.Wasser = haupt_.Wasser();
     optionen.Fortschritt = [this](int position, int maximum) {
         fortschritt_->setMaximum(std::max(maximum, 1));
         fortschritt_->setValue(position);
@@ -340,10 +340,7 @@ void TSeiteGesamtpolaren::Starten()
     polarfenster_->Auffrischen();
     haupt_.Aktualisieren();
     haupt_.NeuZeichnen();
-    if (haupt_.schliessenNachRechnung_) {
-        haupt_.schliessenNachRechnung_ = false;
-        haupt_.close();
-    }
+    haupt_.NachRechnungSchliessen();
 }
 
 void TSeiteGesamtpolaren::Stoppen()
