@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "app/Dokument.h"
 #include "cli/Aufrufsprache.h"
 #include "cli/Befehle.h"
 #include "cli/Bericht.h"
 #include "cli/KonsolenHost.h"
 #include "cli/Rechenbefehl.h"
+#include "cli/Setzen.h"
 #include "cli/Szenenzugriff.h"
 #include "common/Fehler.h"
 #include "control/Auslegungsberechnung.h"
-#include "geometry/Szenenaufbau.h"
 #include "model/Eingabegrenzen.h"
 #include "model/T_FLUGZEUG.h"
 #include "model/T_Szene.h"
@@ -31,6 +32,7 @@ struct TDesignArgumente {
     std::optional<std::string> wert;
     std::optional<std::string> ausgabe;
     std::optional<std::string> transfer;
+    std::vector<std::string> setze;
     TRechenargumente rechnen;
 };
 
@@ -147,8 +149,6 @@ void SeitenDrucken(TFLUGZEUG& f, const THost& host, std::ostream& aus)
 
 int Ausfuehren(const TDesignArgumente& a)
 {
-    std::unique_ptr<TSZENE> szene;
-    TSchalter schalter;
     TAuslegungsergebnis ergebnis;
     std::filesystem::path ergebnisdatei;
     TKonsolenHost host(a.rechnen.Still, a.rechnen.Sprache);
@@ -158,18 +158,22 @@ int Ausfuehren(const TDesignArgumente& a)
         AusgabedateiPruefen(ErgebnisdateiName(*a.ausgabe), {a.datei});
     }
     if (a.transfer) AusgabeordnerPruefen(*a.transfer);
-    szene = SzeneLadenUndAufbauen(a.datei, schalter, host);
-    TFLUGZEUG& f = *szene->Flugzeug;
+    TDokument d(host);
+    if (const TAntwort geladen = d.Oeffnen(a.datei); !geladen) throw EVelionFehler(geladen.Grund);
+    AllesSetzen(d, a.setze);
+    TFLUGZEUG& f = *d.Flugzeug();
     if (a.ziel) f.Auslegungsnummer = *a.ziel;
     if (a.wert && !EingabeUebernehmen(host, Zielfeld(f.Auslegungsnummer), *a.wert, Zielwert(f, f.Auslegungsnummer)))
         return 2;
 
     TAuslegungsoptionen optionen;
     optionen.Rechnen.Loeser = Loesereinstellungen(a.rechnen);
+    // A scene in water (altitude -1) takes the Reynolds numbers of water.
+    optionen.Rechnen.Wasser = d.Wasser();
     if (a.transfer) optionen.Transferordner = *a.transfer;
     {
         const TSigintStopp sigint(host.Flags.Stoppanforderung);
-        ergebnis = Auslegungsberechnung(*szene, schalter, host, optionen);
+        ergebnis = Auslegungsberechnung(d.Szene(), d.Schalter(), host, optionen);
     }
     const bool erfolg = ergebnis.Ausgang == TAuslegungsausgang::Erfolg;
     // A write that fails at the very end (a full disk, a folder made read-only meanwhile) is
@@ -238,6 +242,7 @@ void RegistriereDesign(CLI::App& app, TLauf& lauf)
     befehl->add_option("--transfer", a.transfer, Sprachwahl("Ordner, in den transfer.txt geschrieben wird",
                                                             "folder that transfer.txt is written into"))
         ->check(VorhandenerOrdner());
+    SetzeOptionHinzufuegen(*befehl, a.setze);
     RechenoptionenHinzufuegen(*befehl, a.rechnen);
     befehl->callback([&lauf] { lauf = [] { return Ausfuehren(a); }; });
 }

@@ -1,13 +1,17 @@
-// velion-cli edit: the editing operations and the import in batch. The operations run in the order
-// given on the scene in memory; only when every one applied is the result written, atomically.
+// velion-cli edit: the editing operations, the field values (--setze) and the import in batch. The
+// operations run in the order given on the document, as the window runs them; only when every one
+// applied is the result written, atomically.
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "app/Dokument.h"
 #include "cli/Aufrufsprache.h"
 #include "cli/Befehle.h"
 #include "cli/KonsolenHost.h"
+#include "cli/Setzen.h"
 #include "cli/Szenenzugriff.h"
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
@@ -25,6 +29,7 @@ public:
         : EVelionFehler(option + " " + wert + ": " + grund)
     {
     }
+    explicit ENichtAnwendbar(const std::string& text) : EVelionFehler(text) {}
 };
 
 struct TEditOptionen {
@@ -33,6 +38,7 @@ struct TEditOptionen {
     std::string Massen = "unveraendert";
     std::vector<std::string> Ohne;       ///< the scaling window's check boxes left unticked
     std::string Teilung = "hinterkante";
+    std::vector<std::string> Setze;      ///< --setze, filled by CLI11; the order comes from parse_order
 };
 
 std::string KeineFlaeche() { return Sprachwahl("das Flugzeug hat keine Fläche", "the aircraft has no surface"); }
@@ -120,8 +126,8 @@ TSkalierung Skalierwahl(const TEditOptionen& o)
     return w;
 }
 
-/// Runs one operation; returns a line for the report.
-std::string Ausfuehren(TBearbeitung& b, const TEditOptionen& o, const std::string& option, const std::string& wert)
+/// Runs one editing operation of the core; returns a line for the report.
+std::string Bearbeitung(TBearbeitung& b, const TEditOptionen& o, const std::string& option, const std::string& wert)
 {
     TFLUGZEUG& fz = b.Flugzeug;
     const TTeilungstiefe teilung = o.Teilung == "linear" ? TTeilungstiefe::ProfiltiefeLinearHalten : TTeilungstiefe::HinterkanteGerade;
@@ -226,6 +232,25 @@ const char* const Operationen[][4] = {
     {"--import", "DATEI", "Flächen aus .vel, .Tt4, .Tx4 oder .FLG anhängen", "append surfaces from .vel, .Tt4, .Tx4 or .FLG"},
 };
 
+/// Runs one operation through the document; returns a line for the report.
+std::string Ausfuehren(TDokument& d, const TEditOptionen& o, const std::string& option, const std::string& wert)
+{
+    if (option == "--setze") {
+        try {
+            return Sprachwahl("gesetzt: ", "set: ") + Setzen(d, wert);
+        } catch (const EVelionFehler& e) {
+            throw ENichtAnwendbar(e.what());
+        }
+    }
+    std::string zeile;
+    const TAntwort a = d.Bearbeiten([&](TBearbeitung& b) {
+        zeile = Bearbeitung(b, o, option, wert);
+        return true;
+    });
+    if (!a) throw ENichtAnwendbar(option, wert, a.Grund);
+    return zeile;
+}
+
 }  // namespace
 
 void RegistriereEdit(CLI::App& app, TLauf& lauf)
@@ -238,51 +263,67 @@ void RegistriereEdit(CLI::App& app, TLauf& lauf)
                                                   "new scene file (replaces an existing one only when everything succeeded)"))->required()->type_name("DATEI");
     for (const auto& op : Operationen)
         befehl->add_option(op[0])->description(Sprachwahl(op[2], op[3]))->type_name(op[1])->expected(1)->take_all();
-    befehl->add_option("--flaeche", o.Flaeche, Sprachwahl("--skalieren wirkt nur auf diese Fläche (ohne Positionen)",
+    SetzeOptionHinzufuegen(*befehl, o.Setze);
+    CLI::Option* flaeche = befehl->add_option("--flaeche", o.Flaeche, Sprachwahl("--skalieren wirkt nur auf diese Fläche (ohne Positionen)",
                                                           "--skalieren acts on this surface only (without positions)"))->type_name("I");
-    befehl->add_option("--massen", o.Massen, Sprachwahl("Massen beim Skalieren: unveraendert, linear oder quadratisch",
+    CLI::Option* massen = befehl->add_option("--massen", o.Massen, Sprachwahl("Massen beim Skalieren: unveraendert, linear oder quadratisch",
                                                         "masses when scaling: unveraendert, linear or quadratisch"))
         ->check(CLI::IsMember({"unveraendert", "linear", "quadratisch"}));
-    befehl->add_option("--ohne", o.Ohne, Sprachwahl("beim Skalieren nicht ändern (mehrfach): profiltiefen, segmentbreiten, position-x, position-y, position-z, rumpfquerschnitt, nachlauflaengen",
+    CLI::Option* ohne = befehl->add_option("--ohne", o.Ohne, Sprachwahl("beim Skalieren nicht ändern (mehrfach): profiltiefen, segmentbreiten, position-x, position-y, position-z, rumpfquerschnitt, nachlauflaengen",
                                                     "leave unchanged when scaling (repeatable): profiltiefen, segmentbreiten, position-x, position-y, position-z, rumpfquerschnitt, nachlauflaengen"))
         ->check(CLI::IsMember({"profiltiefen", "segmentbreiten", "position-x", "position-y", "position-z", "rumpfquerschnitt", "nachlauflaengen"}))
         ->take_all();
-    befehl->add_option("--teilung", o.Teilung, Sprachwahl("Profiltiefe des neuen Schnitts beim Teilen: hinterkante (gerade Hinterkante) oder linear",
+    CLI::Option* teilung = befehl->add_option("--teilung", o.Teilung, Sprachwahl("Profiltiefe des neuen Schnitts beim Teilen: hinterkante (gerade Hinterkante) oder linear",
                                                           "chord of the new section when splitting: hinterkante (straight trailing edge) or linear"))
         ->check(CLI::IsMember({"hinterkante", "linear"}));
     SpracheOptionHinzufuegen(*befehl, o.Sprache);
-    befehl->callback([&lauf, befehl] {
+    befehl->callback([&lauf, befehl, flaeche, massen, ohne, teilung] {
         // The operations in the order given: every value of an operation option in parse order.
         std::vector<std::pair<std::string, std::string>> folge;
         std::map<const CLI::Option*, std::size_t> genutzt;
         for (const CLI::Option* opt : befehl->parse_order()) {
-            bool operation = false;
+            bool operation = opt->get_name() == "--setze";
             for (const auto& op : Operationen) operation = operation || opt->get_name() == op[0];
             if (!operation) continue;
             folge.emplace_back(opt->get_name(), opt->results().at(genutzt[opt]++));
         }
-        lauf = [folge] {
+        // A modifier without the operation it modifies is a mistake in the call, not a no-op.
+        const auto gegeben = [&folge](const char* operation) {
+            return std::any_of(folge.begin(), folge.end(), [operation](const auto& f) { return f.first == operation; });
+        };
+        std::string ohneOperation;
+        for (const CLI::Option* modifikator : {flaeche, massen, ohne})
+            if (modifikator->count() > 0 && !gegeben("--skalieren")) ohneOperation = modifikator->get_name() + " --skalieren";
+        if (teilung->count() > 0 && !gegeben("--teilen")) ohneOperation = teilung->get_name() + " --teilen";
+        lauf = [folge, ohneOperation] {
+            if (!ohneOperation.empty()) {
+                const std::size_t blank = ohneOperation.find(' ');
+                throw EVelionFehler(ohneOperation.substr(0, blank) +
+                                    Sprachwahl(" wirkt nur zusammen mit ", " only acts together with ") +
+                                    ohneOperation.substr(blank + 1) +
+                                    Sprachwahl("; es wird nichts geschrieben", "; nothing is written"));
+            }
             TKonsolenHost host(true, o.Sprache);
             AusgabedateiPruefen(o.Aus, {});
-            const TGeladeneSzene g = LadeSzene(o.Ein, host);
             if (folge.empty())
                 throw EVelionFehler(Sprachwahl("keine Operation angegeben (z. B. --spiegeln 0); es wird nichts geschrieben",
                                                "no operation given (e.g. --spiegeln 0); nothing is written"));
-            TBearbeitung b{*g.Szene->Flugzeug, host, g.Schalter.ImmerSpiegeln};
+            TDokument d(host);
+            if (const TAntwort a = d.Oeffnen(o.Ein); !a) throw EVelionFehler(a.Grund);
             std::vector<std::string> bericht;
             for (const auto& [option, wert] : folge) {
                 try {
-                    bericht.push_back(Ausfuehren(b, o, option, wert));
+                    bericht.push_back(Ausfuehren(d, o, option, wert));
                 } catch (const ENichtAnwendbar& e) {
                     std::cerr << Aufruftext(302, "Fehler: %1", {e.what()})
                               << Sprachwahl("; es wird nichts geschrieben", "; nothing is written") << '\n';
                     return 2;
                 }
             }
-            WriteScene(o.Aus, *g.Szene, g.Schalter);
+            WriteScene(o.Aus, d.Szene(), d.Schalter());
             for (const std::string& zeile : bericht) std::cout << zeile << '\n';
             std::cout << Sprachwahl("geschrieben: ",
-                                    "written: ") << o.Aus << " (" << g.Szene->Flugzeug->Flaechen.Count()
+                                    "written: ") << o.Aus << " (" << d.Flugzeug()->Flaechen.Count()
                       << Sprachwahl(" Flächen)", " surfaces)") << '\n';
             return 0;
         };

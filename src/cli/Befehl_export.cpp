@@ -14,6 +14,7 @@
 #include "cli/Szenenzugriff.h"
 #include "control/Auslegungsberechnung.h"
 #include "geometry/Szenenaufbau.h"
+#include "model/Modellbearbeitung.h"
 #include "model/T_Szene.h"
 #include "results/Formatexport.h"
 #include "results/Polardatei.h"
@@ -38,6 +39,8 @@ bool Auslegen(TSZENE& szene, const TSchalter& schalter, THost& host, const TExpo
 {
     TAuslegungsoptionen optionen;
     optionen.Rechnen.Loeser = Loesereinstellungen(a.rechnen);
+    // A scene in water (altitude -1) takes the Reynolds numbers of water.
+    optionen.Rechnen.Wasser = szene.Flugzeug && Wasserflug(*szene.Flugzeug);
     const TSigintStopp sigint(host.Flags.Stoppanforderung);
     const TAuslegungsergebnis e = Auslegungsberechnung(szene, schalter, host, optionen);
     if (e.Ausgang == TAuslegungsausgang::Erfolg) return true;

@@ -17,6 +17,7 @@
 #include "control/Gesamtpolare.h"
 #include "geometry/Szenenaufbau.h"
 #include "model/Eingabegrenzen.h"
+#include "model/Modellbearbeitung.h"
 #include "model/T_FLUGZEUG.h"
 #include "model/T_Szene.h"
 #include "results/Polardatei.h"
@@ -153,6 +154,8 @@ int Ausfuehren(const TPolarArgumente& a)
     optionen.Fixierung = Fixierung(a.fix);
     optionen.Bemerkung = a.bemerkung;
     optionen.Auslegung.Rechnen.Loeser = Loesereinstellungen(a.rechnen);
+    // A scene in water (altitude -1) takes the Reynolds numbers of water.
+    optionen.Auslegung.Rechnen.Wasser = Wasserflug(f);
     int schritt = 0;
     if (!a.rechnen.Still)
         optionen.Fortschritt = [&schritt](int position, int maximum) {

@@ -3,18 +3,23 @@
 #include <iomanip>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "app/Dokument.h"
 
 #include "cli/Aufrufsprache.h"
 #include "cli/Befehle.h"
 #include "cli/Bericht.h"
 #include "cli/KonsolenHost.h"
 #include "cli/Rechenbefehl.h"
+#include "cli/Setzen.h"
+#include "common/Fehler.h"
 #include "common/Zahlentext.h"
 #include "control/Rechenlauf.h"
 #include "evaluation/Gesamtbezugswerte.h"
 #include "model/TErgebnis.h"
-#include "geometry/Szenenaufbau.h"
 #include "model/Eingabegrenzen.h"
 #include "results/Ergebnisfelder.h"
 
@@ -25,6 +30,7 @@ struct TRunArgumente {
     std::optional<std::string> alpha;
     std::optional<std::string> beta;
     std::optional<std::string> nachlauf;
+    std::vector<std::string> setze;
     TRechenargumente rechnen;
 };
 
@@ -143,14 +149,17 @@ void StreifenTabelle(const TFLAECHE& fl, std::ostream& aus)
 
 enum class TLaufende { Fertig, Gestoppt, OhneErgebnisse };
 
-/// Loads the scene, applies the overrides, runs and, when results exist, fills the report. The host
-/// (and with it the progress line on stderr) ends before the caller prints anything.
-TLaufende Rechnen(const TRunArgumente& a, std::unique_ptr<TSZENE>& szene, TBericht& bericht)
+/// Loads the scene, applies the field values and overrides, runs and, when results exist, fills the
+/// report and the strip tables. The host (and with it the progress line on stderr) ends before the
+/// caller prints anything.
+TLaufende Rechnen(const TRunArgumente& a, TBericht& bericht, std::ostringstream& streifen)
 {
     TKonsolenHost host(a.rechnen.Still, a.rechnen.Sprache);
-    TSchalter schalter;
-    szene = SzeneLadenUndAufbauen(a.datei, schalter, host);
-    TFLUGZEUG& fz = *szene->Flugzeug;
+    TDokument d(host);
+    if (const TAntwort geladen = d.Oeffnen(a.datei); !geladen) throw EVelionFehler(geladen.Grund);
+    AllesSetzen(d, a.setze);
+    TFLUGZEUG& fz = *d.Flugzeug();
+    TSchalter schalter = d.Schalter();
     if (a.alpha) fz.Anstellwinkel = *Winkel(*a.alpha);
     if (a.beta) fz.Schiebewinkel = *Winkel(*a.beta);
     if (a.nachlauf) {
@@ -161,16 +170,18 @@ TLaufende Rechnen(const TRunArgumente& a, std::unique_ptr<TSZENE>& szene, TBeric
 
     TRechenoptionen optionen;
     optionen.Loeser = Loesereinstellungen(a.rechnen);
+    // A scene in water (altitude -1) takes the Reynolds numbers of water.
+    optionen.Wasser = d.Wasser();
     host.Flags.Stoppanforderung = false;
     {
         const TSigintStopp sigint(host.Flags.Stoppanforderung);
-        Rechenlauf(*szene, schalter, optionen, host);
+        Rechenlauf(d.Szene(), schalter, optionen, host);
     }
     host.Flags.RechnungLaeuft = false;
     if (host.Flags.Stoppanforderung) return TLaufende::Gestoppt;
     if (!host.Flags.ErgebnisseGueltig) return TLaufende::OhneErgebnisse;
 
-    FlugzeugWerte(fz, host, static_cast<int>(szene->Panelliste.size()), bericht);
+    FlugzeugWerte(fz, host, static_cast<int>(d.Szene().Panelliste.size()), bericht);
     for (int i = 0; i < fz.Flaechen.Count(); ++i) {
         const TFLAECHE& fl = *fz.Flaechen.Get(i);
         TBericht& b = bericht.Eintrag("Flaechen", Bezeichnung(host, 175, "Fläche") + " " + std::to_string(i));
@@ -178,15 +189,17 @@ TLaufende Rechnen(const TRunArgumente& a, std::unique_ptr<TSZENE>& szene, TBeric
         if (a.rechnen.Json)
             for (int j = 0; j < fl.Ergebnisraster.RowCount(); ++j)
                 StreifenBericht(fl, j, b.Eintrag("Streifen", "Streifen " + std::to_string(j)));
+        streifen << Aufruftext(322, "Streifen der Fläche %1", {std::to_string(i)}) << '\n';
+        StreifenTabelle(fl, streifen);
     }
     return TLaufende::Fertig;
 }
 
 int Ausfuehren(const TRunArgumente& a)
 {
-    std::unique_ptr<TSZENE> szene;
     TBericht bericht;
-    switch (Rechnen(a, szene, bericht)) {
+    std::ostringstream streifen;
+    switch (Rechnen(a, bericht, streifen)) {
     case TLaufende::Gestoppt: std::cerr << Aufruftext(313, "Berechnung gestoppt: keine Ergebnisse.") << '\n'; return 1;
     case TLaufende::OhneErgebnisse:
         std::cerr << Aufruftext(314, "Berechnung ohne gültige Ergebnisse beendet.") << '\n';
@@ -198,11 +211,7 @@ int Ausfuehren(const TRunArgumente& a)
         return 0;
     }
     bericht.Drucken(std::cout);
-    const TFLUGZEUG& fz = *szene->Flugzeug;
-    for (int i = 0; i < fz.Flaechen.Count(); ++i) {
-        std::cout << Aufruftext(322, "Streifen der Fläche %1", {std::to_string(i)}) << '\n';
-        StreifenTabelle(*fz.Flaechen.Get(i), std::cout);
-    }
+    std::cout << streifen.str();
     return 0;
 }
 
@@ -221,6 +230,7 @@ void RegistriereRun(CLI::App& app, TLauf& lauf)
     befehl->add_option("--wake", a.nachlauf, Sprachwahl("Nachlaufausrichtung (statt der Schalter der Szene)",
                                                         "wake alignment (instead of the scene's switches)"))
         ->check(EinerVon({"aus", "einzel", "komplett", "beide"}));
+    SetzeOptionHinzufuegen(*befehl, a.setze);
     RechenoptionenHinzufuegen(*befehl, a.rechnen);
     befehl->callback([&lauf] { lauf = [] { return Ausfuehren(a); }; });
 }

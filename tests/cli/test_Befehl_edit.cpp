@@ -2,6 +2,9 @@
 // all of them applied, and refusals with exit code 2 that leave the target untouched.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "app/Dokument.h"
 #include "cli/CliAufruf.h"
 #include "common/TestHilfe.h"
 #include "model/Szenendatei.h"
@@ -76,6 +79,14 @@ TEST(BefehlEdit, AnOperationThatDoesNotApplyWritesNothing)
         {"Ellipse", {"--ellipse", "0"}, "--ellipse 0"},
         {"Nullpunkt", {"--nullpunkt", "0.1,0"}, "DX,DY,DZ"},
         {"Importformat", {"--import", "profil.dat"}, ".Tt4"},
+        {"Schluessel", {"--setze", "FLAECHE0.SEGMENT0.TIEFE=1"}, "--setze FLAECHE0.SEGMENT0.TIEFE=1: "},
+        {"Wert", {"--setze", "FLAECHE0.SEGMENT0.PROFILTIEFE=abc"}, "--setze FLAECHE0.SEGMENT0.PROFILTIEFE=abc: "},
+        {"Ort", {"--setze", "FLAECHE9.MASSE=1"}, "--setze FLAECHE9.MASSE=1: "},
+        {"ohne Gleichheitszeichen", {"--setze", "WASSER"}, "--setze WASSER: "},
+        {"flaeche ohne skalieren", {"--flaeche", "0"}, "--flaeche"},
+        {"massen ohne skalieren", {"--massen", "linear"}, "--massen"},
+        {"ohne ohne skalieren", {"--ohne", "profiltiefen"}, "--ohne"},
+        {"teilung ohne teilen", {"--teilung", "linear"}, "--teilung"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -95,4 +106,75 @@ TEST(BefehlEdit, AnOperationThatDoesNotApplyWritesNothing)
     EXPECT_EQ(r.Rueckgabe, 2);
     EXPECT_NE(r.Fehler.find("kaputt.Tt4"), std::string::npos) << r.Fehler;
     EXPECT_EQ(LeseDateiRoh(aus), "alt");
+}
+
+TEST(BefehlEdit, SetzeGivesTheSceneTheDocumentFieldsGive)
+{
+    const fs::path aus = Ordner() / (Name() + ".vel");
+    fs::remove(aus);
+    const auto r = StarteCli({"edit", Beispielszene("Segler").string(), "--out", aus.string(),
+                              "--setze", "FLAECHE0.SEGMENT2.BEZUGSPUNKT_PROFILTIEFE=25",
+                              "--setze", "flaeche0.segment2.profiltiefe=0,18",
+                              "--setze", "FLAECHE0.SEGMENT1.KLAPPENAUSSCHLAG=5",
+                              "--setze", "FLAECHE0.SEGMENT6.KLAPPENINVERSE=1",
+                              "--setze", "FLAECHE0.SEGMENT6.BEZUGSPUNKT_PFEILWINKEL=25",
+                              "--setze", "FLAECHE0.SEGMENT6.PFEILWINKEL=2",
+                              "--setze", "FLAECHE0.SEGMENT5.KLAPPENTIEFE LINKS,RECHTS=20 30",
+                              "--setze", "FLAECHE1.POSITION X,Y,Z=1.1 0 0.05",
+                              "--setze", "FLAECHE1.MASSE=0.2",
+                              "--setze", "FLUGZEUG.FLUGHOEHE=500",
+                              "--setze", "IMMER_SPIEGELN=1",
+                              "--setze", "FLAECHE0.SEGMENT7.SEGMENTBREITE=0.25"},
+                             Ordner(), Name());
+    ASSERT_EQ(r.Rueckgabe, 0) << r.Fehler;
+
+    // The same inputs typed into the window's fields.
+    TAufzeichnenderHost host;
+    TDokument d(host);
+    ASSERT_TRUE(d.Oeffnen(Beispielszene("Segler")));
+    const struct {
+        TFeld feld;
+        TOrt ort;
+        const char* text;
+    } eingaben[] = {{TFeld::SegmentBezugspunkt, {0, 2}, "25"}, {TFeld::SegmentTiefe, {0, 2}, "0.18"},
+                    {TFeld::Klappenwinkel, {0, 1}, "5"}};
+    for (const auto& e : eingaben) ASSERT_TRUE(d.FeldSetzen(e.feld, e.ort, e.text));
+    ASSERT_TRUE(d.KlappeninverseSetzen({0, 6}, true));
+    for (const auto& e : {std::tuple{TFeld::Bezugslinie, TOrt{0, 6}, "25"}, std::tuple{TFeld::Pfeilwinkel, TOrt{0, 6}, "2"},
+                          std::tuple{TFeld::KlappentiefeLinks, TOrt{0, 5}, "20"}, std::tuple{TFeld::KlappentiefeRechts, TOrt{0, 5}, "30"},
+                          std::tuple{TFeld::FlaecheX, TOrt{1}, "1.1"}, std::tuple{TFeld::FlaecheY, TOrt{1}, "0"},
+                          std::tuple{TFeld::FlaecheZ, TOrt{1}, "0.05"}, std::tuple{TFeld::FlaecheMasse, TOrt{1}, "0.2"},
+                          std::tuple{TFeld::Flughoehe, TOrt{}, "500"}})
+        ASSERT_TRUE(d.FeldSetzen(std::get<0>(e), std::get<1>(e), std::get<2>(e)));
+    ASSERT_TRUE(d.SchalterSetzen(&TSchalter::ImmerSpiegeln, true));
+    ASSERT_TRUE(d.FeldSetzen(TFeld::Segmentbreite, {0, 7}, "0.25"));
+    const fs::path vergleich = Ordner() / (Name() + "_dokument.vel");
+    WriteScene(vergleich, d.Szene(), d.Schalter());
+    // Equal but for the second line, the time of writing.
+    const auto ohneDatum = [](const std::string& text) {
+        const std::size_t a = text.find('\n');
+        return text.substr(0, a + 1) + text.substr(text.find('\n', a + 1) + 1);
+    };
+    EXPECT_EQ(ohneDatum(LeseDateiRoh(aus)), ohneDatum(LeseDateiRoh(vergleich)));
+
+    // And the edits did what their fields do: the whole aileron group moved, the mirror followed.
+    const auto g = Geladen(aus);
+    const TFLAECHE& fl = *g->Flugzeug->Flaechen.Get(0);
+    for (int j : {0, 1, 6, 7}) EXPECT_EQ(fl.Segmente.Get(j)->Klappenausschlag, 5.0L) << j;
+    EXPECT_EQ(fl.Segmente.Get(0)->Segmentbreite, -0.25L);
+}
+
+TEST(BefehlEdit, SplittingASegmentOfOnePanelGivesAReadableScene)
+{
+    // Segment 0 of the sailplane has four spanwise panels: the third split leaves pieces of none.
+    const fs::path aus = Ordner() / (Name() + ".vel");
+    const auto r = StarteCli({"edit", Beispielszene("Segler").string(), "--out", aus.string(), "--teilen", "0:0",
+                              "--teilen", "0:0", "--teilen", "0:0"},
+                             Ordner(), Name());
+    ASSERT_EQ(r.Rueckgabe, 0) << r.Fehler;
+    ASSERT_NE(LeseDateiRoh(aus).find("ANZAHL PANELS Y=0"), std::string::npos);
+    const auto info = StarteCli({"info", aus.string()}, Ordner(), Name() + "info");
+    EXPECT_EQ(info.Rueckgabe, 0) << info.Fehler;
+    const auto lauf = StarteCli({"run", aus.string(), "--quiet"}, Ordner(), Name() + "run");
+    EXPECT_EQ(lauf.Rueckgabe, 0) << lauf.Fehler;
 }

@@ -187,3 +187,44 @@ TEST_F(BefehlRun, CtrlCStopsTheRunWithoutResults)
     EXPECT_EQ(r.Aus, "");
     EXPECT_LT(dauer, std::chrono::seconds(60));
 }
+
+TEST_F(BefehlRun, AWaterSceneTakesTheReynoldsNumbersOfWater)
+{
+    // The altitude -1 is water, from the scene file as from WASSER=1; STEIGWINKEL is taken too.
+    auto szene = testflugzeuge::SymmetrischesFlugzeug();
+    szene->Flugzeug->Flughoehe = -1.0L;
+    szene->Flugzeug->Luftdichte = 1000.0L;
+    const fs::path wasser = Schreiben(*szene, {}, "wasser.vel");
+    const fs::path luft = Schreiben(*testflugzeuge::SymmetrischesFlugzeug(), {}, "luft.vel");
+    const struct {
+        const char* name;
+        std::vector<std::string> argumente;
+        double faktor;
+    } faelle[] = {
+        {"Szene in Wasser", {"run", wasser.string()}, 909090.0},
+        {"WASSER=1", {"run", luft.string(), "--setze", "WASSER=1", "--setze", "STEIGWINKEL=3"}, 909090.0},
+        {"Luft", {"run", luft.string()}, 69930.0},
+        {"WASSER=0", {"run", wasser.string(), "--setze", "WASSER=0"}, 69930.0},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::vector<std::string> argumente = fall.argumente;
+        argumente.insert(argumente.end(), {"--json", "--quiet"});
+        const TCliAufruf r = Aufrufen(argumente);
+        ASSERT_EQ(r.Rueckgabe, 0) << r.Fehler;
+        const nlohmann::json j = nlohmann::json::parse(r.Aus);
+        const double v = j.at("FlugGeschwindigkeit").get<double>();
+        ASSERT_GT(v, 0.0);
+        int streifen = 0;
+        for (const nlohmann::json& f : j.at("Flaechen"))
+            for (const nlohmann::json& s : f.at("Streifen")) {
+                const double re = s.at("Re").get<double>();
+                EXPECT_NEAR(re / (s.at("Streifentiefe").get<double>() * v), fall.faktor, fall.faktor * 1e-12);
+                ++streifen;
+            }
+        EXPECT_GT(streifen, 0);
+    }
+    const TCliAufruf falsch = Aufrufen({"run", luft.string(), "--setze", "STEIGWINKEL=95"});
+    EXPECT_EQ(falsch.Rueckgabe, 2);
+    EXPECT_NE(falsch.Fehler.find("STEIGWINKEL=95"), std::string::npos) << falsch.Fehler;
+}
