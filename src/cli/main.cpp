@@ -6,7 +6,7 @@
 
 #include "cli/Aufrufsprache.h"
 #include "cli/Befehle.h"
-#include "common/Fehler.h"
+#include "common/Internfehler.h"
 
 int main(int argc, char** argv)
 {
@@ -37,6 +37,9 @@ int main(int argc, char** argv)
     // 3 an internal fault (ours: a broken invariant, memory exhausted).
     try {
         return lauf ? lauf() : 0;
+    } catch (const EIntern& e) {
+        std::cerr << Aufruftext(303, "interner Fehler: %1", {e.what()}) << '\n';
+        return 3;
     } catch (const EVelionFehler& e) {
         std::cerr << Aufruftext(302, "Fehler: %1", {e.what()}) << '\n';
         return 2;

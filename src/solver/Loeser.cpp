@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/Fehler.h"
+#include "common/Internfehler.h"
 #include "common/Meldungssprache.h"
 #include "solver/T_Thread_Szene.h"
 
@@ -37,7 +37,7 @@ namespace {
 void PruefeVollstaendig(const TGleichungssystem& system)
 {
     if (!system.Vollstaendig())
-        throw EVelionFehler(Sprachwahl("Das Gleichungssystem ist nicht vollständig aufgebaut; es kann nicht gelöst werden",
+        throw EIntern(Sprachwahl("Das Gleichungssystem ist nicht vollständig aufgebaut; es kann nicht gelöst werden",
                                        "The equation system is not completely assembled; it cannot be solved"));
 }
 

@@ -10,7 +10,7 @@
 
 #include <sys/mman.h>
 
-#include "common/Fehler.h"
+#include "common/Internfehler.h"
 #include "common/Meldungssprache.h"
 #include "solver/T_Thread_Szene.h"
 #include "solver/Wirbelinduktion.h"
@@ -157,7 +157,7 @@ TLoesung TSchnellesSystem::Loesen(THost& host, int threads)
     openblas_set_num_threads(std::max(1, threads));
     dgetrf_(&n, &n, lu, &n, pivot.data(), &info);
     host.Ereignisschleife();
-    if (info < 0) throw EVelionFehler(Sprachwahl("LU-Zerlegung: ungültiges Argument ", "LU factorisation: invalid argument ") + std::to_string(-info));
+    if (info < 0) throw EIntern(Sprachwahl("LU-Zerlegung: ungültiges Argument ", "LU factorisation: invalid argument ") + std::to_string(-info));
     // A pivot at the rounding level of the factorisation is a zero pivot that rounding disguised:
     // two panels in the same place give such a system, and its "solution" would be noise.
     double groesster = 0.0;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Fehler.h"
+#include "common/Internfehler.h"
 #include "common/TestHilfe.h"
 #include "solver/Gleichungssystem.h"
 #include "solver/Loeser.h"
@@ -267,13 +267,13 @@ TEST(Gleichungssystem, FehlerImWorkerBrichtDenAufbauSichtbarAb)
         s.Zeilenaufbau = aufbau;
         s.Leeren();
         TStoppHost host;
-        EXPECT_THROW(BaueSystemParallel(s, host, 2), EVelionFehler);
+        EXPECT_THROW(BaueSystemParallel(s, host, 2), EIntern);
         EXPECT_FALSE(s.Vollstaendig());
         EXPECT_NE(std::find(host.Statustexte.begin(), host.Statustexte.end(), "Fehler"), host.Statustexte.end());
         EXPECT_EQ(host.LetztePosition, 0);
         // An incomplete system is never solved.
-        EXPECT_THROW(LoeseDirekt(s, host), EVelionFehler);
-        EXPECT_THROW(LoeseIterativ(s, host, 2), EVelionFehler);
-        EXPECT_THROW(BaueSystem(s, host), EVelionFehler);
+        EXPECT_THROW(LoeseDirekt(s, host), EIntern);
+        EXPECT_THROW(LoeseIterativ(s, host, 2), EIntern);
+        EXPECT_THROW(BaueSystem(s, host), EIntern);
     }
 }

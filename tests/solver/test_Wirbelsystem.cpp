@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Fehler.h"
+#include "common/Internfehler.h"
 #include "common/TestHilfe.h"
 #include "geometry/Wirbelaufbau.h"
 #include "solver/Rechteckfluegel.h"
@@ -118,7 +118,7 @@ TEST(Wirbelsystem, UnvollstaendigeTabelleWirdGemeldet)
     TTestflaeche f;
     BaueFlaeche(f, m);
     f.Panelraster.Put(0, 1, nullptr);  // strip 1 finds no neighbour panel in strip 0
-    EXPECT_THROW(WirbelAufbauen(f.Panelraster, TNachlaufvorgabe{}), EVelionFehler);
+    EXPECT_THROW(WirbelAufbauen(f.Panelraster, TNachlaufvorgabe{}), EIntern);
 }
 
 TEST(Wirbelsystem, VerteileZirkulationSummiertDieHufeisen)
