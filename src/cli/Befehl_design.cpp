@@ -207,6 +207,8 @@ int Ausfuehren(const TDesignArgumente& a)
         return 1;
     }
     for (const std::string& zeile : NeutralpunktWarnung(f, host, '.')) std::cerr << zeile << '\n';
+    for (const TKlappenwarnung& w : ergebnis.Klappenwarnungen)
+        std::cerr << Sprachwahl("Warnung: ", "Warning: ") << Klappenwarnungstext(w) << '\n';
     if (!ergebnis.ZielErreicht)
         std::cerr << Aufruftext(317,
                                 "Hinweis: Ziel nach %1 Iterationsschritten nicht auf 1e-6 erreicht; Ergebnis des letzten Laufs.",

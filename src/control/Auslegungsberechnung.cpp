@@ -316,7 +316,8 @@ private:
         if (!host_.Flags.Stoppanforderung) {
             const auto start = TUhr::now();
             ergebnis_.Profilauswertung = ProfilAuswertung(szene_, host_, schalter_.BlasenwiderstandRechnen,
-                                                         Rechenthreads(optionen_.Rechnen.Loeser));
+                                                         Rechenthreads(optionen_.Rechnen.Loeser),
+                                                         &ergebnis_.Klappenwarnungen);
             ergebnis_.SekundenProfilauswertung = std::chrono::duration<double>(TUhr::now() - start).count();
         }
         if (host_.Flags.Stoppanforderung) {

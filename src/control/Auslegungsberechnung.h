@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/Extended.h"
 #include "control/Rechenlauf.h"
+#include "evaluation/Profilauswertung.h"
 
 class TSZENE;
 class TFLUGZEUG;
@@ -43,6 +45,8 @@ struct TAuslegungsergebnis {
     /// Why the transfer file could not be written; the results of the computation stand.
     std::string Transferfehler;
     std::string NichtEndlich;  ///< the first result that was no finite number, when that failed it
+    /// Strips whose flap found no hinge crossing and were analysed undeflected.
+    std::vector<TKlappenwarnung> Klappenwarnungen;
 };
 
 /// The five inputs a design computation may change, saved at its start.

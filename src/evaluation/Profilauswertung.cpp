@@ -6,10 +6,12 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/Host.h"
 #include "common/Mathe.h"
+#include "common/Meldungssprache.h"
 #include "evaluation/Flugleistungen.h"
 #include "geometry/Flaechenbau.h"
 #include "model/TErgebnis.h"
@@ -206,14 +208,21 @@ bool StreifenAnalysieren(const TFLUGZEUG& f, const std::vector<TStreifen>& strei
 
 }  // namespace
 
-bool ProfilAuswertung(TSZENE& szene, THost& host, bool blasenwiderstand, int threads)
+bool ProfilAuswertung(TSZENE& szene, THost& host, bool blasenwiderstand, int threads,
+                      std::vector<TKlappenwarnung>* klappenwarnungen)
 {
     TFLUGZEUG& f = *szene.Flugzeug;
     host.StatustextNr(64);
     std::vector<TStreifen> streifen;
-    for (const auto& fl : f.Flaechen)
+    std::vector<int> flaechennummer;
+    for (int i = 0; i < f.Flaechen.Count(); ++i) {
+        TFLAECHE* fl = f.Flaechen.Get(i);
         for (int j = 0; j < fl->Panelraster.RowCount(); ++j)
-            if (const TPAN* erstes = fl->Panelraster.Get(j, 0)) streifen.push_back({fl.get(), j, erstes});
+            if (const TPAN* erstes = fl->Panelraster.Get(j, 0)) {
+                streifen.push_back({fl, j, erstes});
+                flaechennummer.push_back(i);
+            }
+    }
     const int streifenzahl = static_cast<int>(streifen.size());
     host.Fortschritt(TFortschrittsbalken::Haupt, 1, streifenzahl);
     host.Fortschritt(TFortschrittsbalken::Neben, 1, streifenzahl);
@@ -231,7 +240,11 @@ bool ProfilAuswertung(TSZENE& szene, THost& host, bool blasenwiderstand, int thr
         host.Statustext("");
         return false;
     }
-    for (std::size_t i = 0; i < streifen.size(); ++i) StreifenslotsSetzen(*streifen[i].Flaeche, streifen[i].Zeile, auswertung[i]);
+    for (std::size_t i = 0; i < streifen.size(); ++i) {
+        StreifenslotsSetzen(*streifen[i].Flaeche, streifen[i].Zeile, auswertung[i]);
+        if (klappenwarnungen && auswertung[i].Ergebnis.KlappeOhneScharnier)
+            klappenwarnungen->push_back({flaechennummer[i], streifen[i].Zeile});
+    }
 
     // Viscous drag of every surface and of the aircraft, with its moments: the drag of a strip acts
     // at the midpoint of its trailing edge.
@@ -272,4 +285,14 @@ bool ProfilAuswertung(TSZENE& szene, THost& host, bool blasenwiderstand, int thr
     host.Flags.ProfilauswertungGueltig = true;
     Schubberechnung(f);
     return true;
+}
+
+std::string Klappenwarnungstext(const TKlappenwarnung& w)
+{
+    return Sprachwahl("Fläche ", "surface ") + std::to_string(w.Flaeche) + Sprachwahl(", Streifen ", ", strip ") +
+           std::to_string(w.Streifen) +
+           Sprachwahl(": die ausgeschlagene Klappe trifft das Profil nicht (kein Scharnierschnitt); der Streifen ist "
+                      "ohne Ausschlag gerechnet",
+                      ": the deflected flap does not meet the profile (no hinge crossing); the strip was computed "
+                      "without deflection");
 }

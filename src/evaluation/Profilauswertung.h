@@ -5,6 +5,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/Extended.h"
 #include "common/Vektor.h"
@@ -26,8 +28,20 @@ struct TStreifenprofil {
 /// The section data of the strip whose leading-edge panel is `erstes`.
 TStreifenprofil StreifenProfil(const TFLAECHE& flaeche, const TPAN& erstes);
 
+/// A strip whose deflected flap found no hinge crossing on its profile: it was analysed with the
+/// flap undeflected, which the user must be told.
+struct TKlappenwarnung {
+    int Flaeche = 0;
+    int Streifen = 0;
+};
+
+/// The warning of such a strip as one line ("Fläche 0, Streifen 12: ...").
+std::string Klappenwarnungstext(const TKlappenwarnung& warnung);
+
 /// The whole profile evaluation after the last run of a design computation, the strips analysed on
 /// `threads` worker threads (1: on the calling thread); the results do not depend on the thread
 /// count. Returns false when a stop request ended it (no strip slot is written then; the profile
-/// results are not valid).
-bool ProfilAuswertung(TSZENE& szene, THost& host, bool blasenwiderstand, int threads);
+/// results are not valid). `klappenwarnungen`, when given, receives the strips whose flap found no
+/// hinge crossing, in strip order.
+bool ProfilAuswertung(TSZENE& szene, THost& host, bool blasenwiderstand, int threads,
+                      std::vector<TKlappenwarnung>* klappenwarnungen = nullptr);

@@ -188,10 +188,12 @@ TProfilwiderstand Profilwiderstand(TProfil& profil, TAbloesepunkte abloesung, bo
 TStreifenergebnis StreifenAnalyse(const TProfil& profil, Extended klappentiefe, Extended klappenausschlag, Extended re,
                                   Extended alfaEff, bool blase)
 {
-    const std::unique_ptr<TProfil> p = profil.Klappenprofil(50.0L, klappentiefe, klappenausschlag);
+    bool ohneScharnier = false;
+    const std::unique_ptr<TProfil> p = profil.Klappenprofil(50.0L, klappentiefe, klappenausschlag, &ohneScharnier);
     const TAbrisswinkel abriss = Abrisswinkel(*p, re);
 
     TStreifenergebnis e;
+    e.KlappeOhneScharnier = ohneScharnier;
     e.AlfaMin = abriss.AlfaMin;
     e.AlfaMax = abriss.AlfaMax;
     e.XOben = Extrempunkte(*p, abriss.AlfaMax).Oben.X;

@@ -51,6 +51,9 @@ struct TStreifenergebnis {
     Extended XUnten = 0.0L;   ///< chord station of the lowest lower point at AlfaMin
     bool BlaseOben = false;   ///< laminar bubble on the upper side at the effective angle
     bool BlaseUnten = false;
+    /// The deflected flap did not meet the fixed part (no hinge crossing): the strip was analysed
+    /// with its flap undeflected.
+    bool KlappeOhneScharnier = false;
 };
 
 /// Stall angles of the profile at Reynolds number `re` (> 0), measured from its own chord line.

@@ -502,3 +502,43 @@ TEST(Dokument, ItsDesignComputationWritesTheTransferFileAndTakesWaterFromTheScen
         EXPECT_TRUE(NaheL(fl.Ergebnisraster.Get(j, SlotRe)->Wert,
                           fl.Ergebnisraster.Get(j, SlotStreifentiefe)->Wert * f.FlugGeschwindigkeit * 909090.0L, 1e-6L));
 }
+
+TEST(Dokument, AFlapThatFindsNoHingeCrossingIsReportedOnItsStrips)
+{
+    // A flap of 99 % of the chord turned down by 20° does not meet what is left of the profile.
+    const struct {
+        const char* tiefe;
+        bool warnung;
+    } faelle[] = {{"25", false}, {"99", true}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.tiefe);
+        TTestordner ordner;
+        TUmgebung u(ordner);
+        TDokument& d = u.Dokument;
+        const fs::path szene = ordner / "Rechteck.vel";
+        fs::copy_file(fs::path(VELION_EXAMPLES) / "Rechteckfluegel.vel", szene);
+        ASSERT_TRUE(d.Oeffnen(szene));
+        ASSERT_TRUE(d.FeldSetzen(TFeld::KlappentiefeLinks, {0, 1}, fall.tiefe));
+        ASSERT_TRUE(d.FeldSetzen(TFeld::KlappentiefeRechts, {0, 1}, fall.tiefe));
+        ASSERT_TRUE(d.FeldSetzen(TFeld::Klappenwinkel, {0, 1}, "20"));
+        TAuslegungsergebnis e;
+        ASSERT_TRUE(d.AuslegungStarten({}, &e));
+        ASSERT_TRUE(e.Profilauswertung);
+        // Exactly the strips of the deflected segment, each named with its surface and strip.
+        const TFLAECHE& fl = *d.Flugzeug()->Flaechen.Get(0);
+        std::vector<int> erwartet;
+        if (fall.warnung)
+            for (int j = 0; j < fl.Ergebnisraster.RowCount(); ++j)
+                if (fl.Ergebnisraster.Get(j, SlotSegmentnummer)->Wert == 1.0L) erwartet.push_back(j);
+        std::vector<int> gewarnt;
+        for (const TKlappenwarnung& w : e.Klappenwarnungen) {
+            EXPECT_EQ(w.Flaeche, 0);
+            gewarnt.push_back(w.Streifen);
+            EXPECT_NE(Klappenwarnungstext(w).find("Streifen " + std::to_string(w.Streifen)), std::string::npos);
+        }
+        EXPECT_EQ(gewarnt, erwartet);
+        if (fall.warnung) {
+            EXPECT_FALSE(erwartet.empty());
+        }
+    }
+}
