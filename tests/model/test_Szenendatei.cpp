@@ -628,3 +628,24 @@ TEST(Szenendatei, FehlendeDateiIstEinDateifehler)
     EXPECT_THROW(SzeneLaden(Temporaer("gibt_es_nicht.vel"), schalter), EDatei);
     EXPECT_THROW(SzeneLaden(fs::path(::testing::TempDir()), schalter), EDatei);
 }
+
+TEST(Szenendatei, CountsOfZeroThatTheEditorLeavesAreRead)
+{
+    // A split segment of one spanwise panel keeps none, and a wake may have no element before its
+    // final one: both are states of the editor, so they read and write back unchanged.
+    const std::string original = Lies(AlleFelder);
+    const struct {
+        const char* alt;
+        const char* neu;
+    } faelle[] = {{"ANZAHL_NACHLAUFELEMENTE=12", "ANZAHL_NACHLAUFELEMENTE=0"}, {"ANZAHL PANELS Y=6", "ANZAHL PANELS Y=0"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.neu);
+        ASSERT_NE(original.find(f.alt), std::string::npos);
+        const fs::path p = SchreibeRoh("null.vel", Ersetze(original, f.alt, f.neu));
+        TSchalter schalter;
+        const auto szene = SzeneLaden(p, schalter);
+        const fs::path wieder = SchreibeRoh("null_wieder.vel", "");
+        WriteScene(wieder, *szene, schalter);
+        EXPECT_NE(Lies(wieder).find(std::string(f.neu) + "\r\n"), std::string::npos);
+    }
+}
