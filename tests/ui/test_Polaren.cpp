@@ -4,9 +4,12 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <QtTest>
 
@@ -220,6 +223,58 @@ private slots:
         QCOMPARE(d->Y, 0);
         QCOMPARE(d->XTitel, QStringLiteral("W [N]"));
         QCOMPARE(d->YTitel, QStringLiteral("Alfa [°]"));
+    }
+
+    void TabellenkopfStehtUeberSeinenWerten()
+    {
+        // Every series kind, in both languages, with a value wider than a column of eight.
+        for (const char* sprache : {"DEUTSCH", "ENGLISH"}) {
+            THauptfenster fenster;
+            fenster.Host.AutomatischeAntwort = KnopfOK;
+            fenster.SpracheWaehlen(QString::fromLatin1(sprache));
+            TPolarfenster& polar = *fenster.SeiteGesamtpolaren()->Polarfenster();
+            for (int art : {PolarartKlappen, PolarartEwd, PolarartAnstellwinkel}) {
+                auto g = Gruppe("Art " + std::to_string(art), 0.0);
+                g->Art = art;
+                g->Zeilen[0].Widerstand = 123456.5;
+                polar.Liste().GruppeHinzufuegen(std::move(g));
+            }
+            polar.Zeigen();
+            QApplication::processEvents();
+            auto* tabelle = polar.findChild<QPlainTextEdit*>(QStringLiteral("Tabellenausgabe"));
+            const QString alfa = QString::fromStdString(fenster.Host.Ausgabetext(127)) + QLatin1Char('\t');
+            // The left edge of the character at `zeichen` of a line, in the widget's pixels.
+            const auto links = [tabelle](const QTextBlock& zeile, int zeichen) {
+                QTextCursor c(zeile);
+                c.setPosition(zeile.position() + zeichen);
+                return tabelle->cursorRect(c).left();
+            };
+            int koepfe = 0;
+            for (QTextBlock kopf = tabelle->document()->begin(); kopf.isValid(); kopf = kopf.next()) {
+                if (!kopf.text().startsWith(alfa)) continue;
+                ++koepfe;
+                const QStringList titel = kopf.text().split(QLatin1Char('\t'));
+                for (QTextBlock werte = kopf.next(); werte.isValid() && werte.text().contains(QLatin1Char('\t'));
+                     werte = werte.next()) {
+                    const QStringList zahlen = werte.text().split(QLatin1Char('\t'));
+                    QCOMPARE(zahlen.size(), titel.size());
+                    int k = 0, w = 0, vorher = -1;
+                    for (qsizetype c = 0; c < titel.size(); ++c) {
+                        const int x = links(kopf, k);
+                        QVERIFY2(x == links(werte, w) && x > vorher,
+                                 qPrintable(QStringLiteral("%1: \"%2\" bei %3, \"%4\" bei %5")
+                                                .arg(QString::fromLatin1(sprache), titel[c])
+                                                .arg(x)
+                                                .arg(zahlen[c])
+                                                .arg(links(werte, w))));
+                        vorher = x;
+                        k += int(titel[c].size()) + 1;
+                        w += int(zahlen[c].size()) + 1;
+                    }
+                }
+            }
+            QCOMPARE(koepfe, 3);
+        }
     }
 
     void PolarenSpeichernUndDazuladen()

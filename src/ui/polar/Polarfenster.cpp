@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,8 +26,13 @@
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 #include "app/Sprachtexte.h"
 #include "common/Fehler.h"
@@ -104,7 +110,6 @@ TPolarfenster::TPolarfenster(THauptfenster& hauptfenster) : QMainWindow(&hauptfe
     tabelle_->setReadOnly(true);
     tabelle_->setLineWrapMode(QPlainTextEdit::NoWrap);
     tabelle_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    tabelle_->setTabStopDistance(tabelle_->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 10);
     reiter_->addTab(tabelle_, QStringLiteral("Tabellenausgabe"));
 
     auto* grafik = new QWidget(reiter_);
@@ -250,9 +255,29 @@ void TPolarfenster::ListeAufbauen()
 
 void TPolarfenster::TabelleAufbauen()
 {
+    // The text keeps its tabs, so that a copy goes into a spreadsheet column by column; on screen
+    // each column gets a tab stop behind its widest cell, so long headings stay over their values
+    // in every language and series kind.
     QString text;
-    for (const std::string& z : PolartabelleText(liste_, haupt_.Host, haupt_.Trennzeichen()))
-        text += QString::fromStdString(z) + QLatin1Char('\n');
+    const QFontMetricsF masse(tabelle_->font());
+    std::vector<qreal> breiten;
+    for (const std::string& z : PolartabelleText(liste_, haupt_.Host, haupt_.Trennzeichen())) {
+        const QString zeile = QString::fromStdString(z);
+        text += zeile + QLatin1Char('\n');
+        const QStringList zellen = zeile.split(QLatin1Char('\t'));
+        // The last cell of a line ends it and needs no stop.
+        for (qsizetype c = 0; c + 1 < zellen.size(); ++c) {
+            if (breiten.size() <= std::size_t(c)) breiten.resize(std::size_t(c) + 1, 0.0);
+            breiten[std::size_t(c)] = std::max(breiten[std::size_t(c)], masse.horizontalAdvance(zellen[c]));
+        }
+    }
+    QList<QTextOption::Tab> stopps;
+    const qreal abstand = 2.0 * masse.horizontalAdvance(QLatin1Char(' '));
+    qreal x = 0.0;
+    for (qreal b : breiten) stopps.append(QTextOption::Tab(x += b + abstand, QTextOption::LeftTab));
+    QTextOption option = tabelle_->document()->defaultTextOption();
+    option.setTabs(stopps);
+    tabelle_->document()->setDefaultTextOption(option);
     tabelle_->setPlainText(text);
 }
 
