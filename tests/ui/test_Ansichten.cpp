@@ -3,6 +3,8 @@
 // diagrams with its information line, the curves in the diagram and (with OpenGL) the rendered aircraft.
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <cmath>
@@ -271,6 +273,100 @@ private slots:
         const QPointF spitze = ansicht.Bildpunkt(Mitte(*f.Flaechen.Get(0)->Panelraster.Get(0, 3)));
         const QColor c = bild.pixelColor(spitze.toPoint());
         QVERIFY2(c.blue() > c.red(), qPrintable(c.name()));
+    }
+
+    void DreiDOeffnetEingepasst()
+    {
+        THauptfenster fenster;
+        fenster.resize(1024, 768);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QVERIFY(fenster.SzeneOeffnen(VELION_EXAMPLES "/Segler.vel"));
+        TAnsicht3D* ansicht = fenster.Ansicht3D();
+        TFLUGZEUG& f = *fenster.Szene->Flugzeug;
+        // The example's own camera cuts the wing off; the first picture shows all of it.
+        QVERIFY(!ansicht->ZeigtFlugzeugGanz());
+        const T3Vektor winkel = f.Betrachtungswinkel;
+        const QImage bild = ansicht->Bild();
+        const QRectF umriss = ansicht->Umriss();
+        const auto anteil = [ansicht](const QRectF& r) {
+            return std::max(r.width() / ansicht->width(), r.height() / ansicht->height());
+        };
+        QVERIFY2(QRectF(ansicht->rect()).contains(umriss) && anteil(umriss) >= 0.6 && anteil(umriss) <= 0.95,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4 in %5x%6")
+                                .arg(umriss.x()).arg(umriss.y()).arg(umriss.width()).arg(umriss.height())
+                                .arg(ansicht->width()).arg(ansicht->height())));
+        QVERIFY(f.Betrachtungswinkel.x == winkel.x && f.Betrachtungswinkel.y == winkel.y);
+        if (TAnsicht3D::OpenGLVerfuegbar()) {
+            // The pixels drawn lie in that rectangle and reach near its edges.
+            QRect gemalt;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    if (bild.pixelColor(x, y) != fenster.Farben.Hintergrund) gemalt |= QRect(x, y, 1, 1);
+            const QRectF soll = umriss.adjusted(-3, -3, 3, 3);
+            QVERIFY2(soll.contains(QRectF(gemalt)) && anteil(QRectF(gemalt)) >= 0.6,
+                     qPrintable(QStringLiteral("%1 %2 %3 %4").arg(gemalt.x()).arg(gemalt.y()).arg(gemalt.width()).arg(gemalt.height())));
+        }
+
+        // Two notches of the wheel forward come nearer by 15 % each on the drag zoom's scale.
+        const Extended z = f.AnsichtPosition.z;
+        const QPoint mitte = ansicht->rect().center();
+        QWheelEvent rad(QPointF(mitte), ansicht->mapToGlobal(QPointF(mitte)), QPoint(), QPoint(0, 240), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(ansicht, &rad);
+        QVERIFY(std::abs(double(f.AnsichtPosition.z - ((z + 0.3L) * 0.85L * 0.85L - 0.3L))) < 1e-12);
+        QVERIFY(!ansicht->ZeigtFlugzeugGanz());
+        // Home fits again, and so does the button over the view.
+        ansicht->setFocus();
+        QTest::keyClick(ansicht, Qt::Key_Home);
+        QVERIFY(std::abs(double(f.AnsichtPosition.z - z)) < 1e-9);
+        f.AnsichtPosition = {0.3L, -0.2L, 9.0L};
+        ansicht->Einpassknopf()->click();
+        QVERIFY(std::abs(double(f.AnsichtPosition.z - z)) < 1e-9);
+        QVERIFY(ansicht->ZeigtFlugzeugGanz());
+        fenster.Geaendert = false;
+    }
+
+    void DreiDLichtZeigtForm()
+    {
+        if (!TAnsicht3D::OpenGLVerfuegbar()) QSKIP("no OpenGL on this platform");
+        THauptfenster fenster;
+        QVERIFY(fenster.SzeneOeffnen(VELION_EXAMPLES "/Segler.vel"));
+        TFLUGZEUG& f = *fenster.Szene->Flugzeug;
+        fenster.Schalter.GefuelltePanels = true;
+        fenster.Schalter.VolumenmodellZeichnen = true;
+        f.Anstellwinkel = 0;
+        f.AktuelleFlaeche = 1;  // the wing's panels in the panel colour
+        TAnsicht3D ansicht(fenster.Szene, fenster.Schalter, fenster.Farben);
+        ansicht.resize(800, 600);
+        // From ahead, close to the wing's root 0.3 m right of the middle: the nose looks at the eye,
+        // upper and lower side are seen at a slant, and their panels are many pixels wide.
+        f.Betrachtungswinkel = {0, 90, 0};
+        f.AnsichtPosition = {0.3L, 0.0L, 0.4L};
+        // Among the wing's volume panels that are seen at their middle and large enough to hit with
+        // a pixel: the one facing the eye most squarely and one turned far away.
+        std::vector<TPAN*> kandidaten;
+        for (const auto& p : f.Flaechen.Get(0)->Volumenpanels) {
+            const QPointF m = ansicht.Bildpunkt(Mitte(*p));
+            const QPointF a = ansicht.Bildpunkt({p->Ecken[0].X, p->Ecken[0].Y, p->Ecken[0].Z});
+            const QPointF c = ansicht.Bildpunkt({p->Ecken[2].X, p->Ecken[2].Y, p->Ecken[2].Z});
+            if (std::abs(a.x() - c.x()) >= 6 && std::abs(a.y() - c.y()) >= 6 && QRectF(ansicht.rect()).contains(m))
+                kandidaten.push_back(p.get());
+        }
+        const auto zumAuge = [](const TPAN* p) { return std::abs(p->Normale.x); };
+        std::sort(kandidaten.begin(), kandidaten.end(), [&](const TPAN* a, const TPAN* b) { return zumAuge(a) > zumAuge(b); });
+        const auto sichtbar = [&ansicht](TPAN* p) { return ansicht.Auswahl3D(ansicht.Bildpunkt(Mitte(*p)).toPoint()) == p; };
+        const auto gerade = std::find_if(kandidaten.begin(), kandidaten.end(), sichtbar);
+        const auto schraeg = std::find_if(kandidaten.rbegin(), kandidaten.rend(), [&](TPAN* p) { return zumAuge(p) > 0.25L && sichtbar(p); });
+        QVERIFY(gerade != kandidaten.end() && schraeg != kandidaten.rend());
+        QVERIFY(zumAuge(*gerade) - zumAuge(*schraeg) > 0.3L);
+        const QImage bild = ansicht.Bild();
+        const QColor hell = bild.pixelColor(ansicht.Bildpunkt(Mitte(**gerade)).toPoint());
+        const QColor dunkel = bild.pixelColor(ansicht.Bildpunkt(Mitte(**schraeg)).toPoint());
+        // The panel colour, clearly darker where the face turns away from the eye, and not clipped
+        // to full red where it faces it: an overlit model is one flat, saturated colour.
+        QVERIFY2(hell.red() < 250 && dunkel.red() < 0.8 * hell.red() && dunkel.red() > 30,
+                 qPrintable(hell.name() + QStringLiteral(" ") + dunkel.name()));
     }
 };
 

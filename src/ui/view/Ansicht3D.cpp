@@ -1,24 +1,33 @@
 // The 3D view with the fixed-function OpenGL pipeline (it runs on software rendering as well): the
-// panels go to the card as vertex arrays built anew for every frame, the marks as lines.
+// panels go to the card as vertex arrays built anew for every frame, the marks as lines. Filled
+// panels are lit by their face normals under a head light and an ambient share, so that thickness,
+// camber and dihedral show as shades of the panel colour.
 #include "ui/view/Ansicht3D.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QPainter>
+#include <QTimer>
+#include <QToolButton>
 #include <QVector4D>
+#include <QWheelEvent>
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
 
+#include "common/Zahlentext.h"
 #include "model/TPAN.h"
 #include "model/T_FLAECHE.h"
 #include "model/T_FLUGZEUG.h"
@@ -102,6 +111,13 @@ struct TVierecke {
     }
 };
 
+/// Shares of the light: ambient and the head light's diffuse part (both per colour channel).
+constexpr GLfloat Umgebungslicht = 0.3F;
+constexpr GLfloat Kopflicht = 0.65F;
+
+/// Share of the area's width or height that a fitted aircraft fills.
+constexpr double Fuellung = 0.8;
+
 TFarbe Glfarbe(const QColor& c) { return {float(c.redF()), float(c.greenF()), float(c.blueF()), 1.0F}; }
 
 QVector3D Gl(const T3Vektor& p) { return TAnsicht3D::GlPunkt(p); }
@@ -173,6 +189,13 @@ TAnsicht3D::TAnsicht3D(const std::unique_ptr<TSZENE>& szene, const TSchalter& sc
     setFocusPolicy(Qt::ClickFocus);
     setMinimumSize(200, 200);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    einpassknopf_ = new QToolButton(this);
+    einpassknopf_->setObjectName(QStringLiteral("Einpassen3D"));
+    einpassknopf_->setText(QStringLiteral("Einpassen"));
+    einpassknopf_->setToolTip(QStringLiteral("3D-Ansicht auf das Flugzeug einpassen (Pos1)"));
+    einpassknopf_->setFocusPolicy(Qt::NoFocus);
+    einpassknopf_->adjustSize();
+    connect(einpassknopf_, &QToolButton::clicked, this, &TAnsicht3D::Einpassen);
 }
 
 TAnsicht3D::~TAnsicht3D()
@@ -251,6 +274,14 @@ QMatrix4x4 TAnsicht3D::Ansichtsmatrix(bool mitLage) const
     const TFLUGZEUG* f = szene_ ? szene_->Flugzeug.get() : nullptr;
     if (!f) return m;
     m.translate(float(f->AnsichtPosition.x), float(f->AnsichtPosition.y), float(-f->AnsichtPosition.z));
+    return m * Drehung(mitLage);
+}
+
+QMatrix4x4 TAnsicht3D::Drehung(bool mitLage) const
+{
+    QMatrix4x4 m;
+    const TFLUGZEUG* f = szene_ ? szene_->Flugzeug.get() : nullptr;
+    if (!f) return m;
     m.rotate(float(f->Betrachtungswinkel.x), 1.0F, 0.0F, 0.0F);
     m.rotate(float(f->Betrachtungswinkel.y), 0.0F, 1.0F, 0.0F);
     m.rotate(float(f->Betrachtungswinkel.z), 0.0F, 0.0F, 1.0F);
@@ -266,6 +297,126 @@ QPointF TAnsicht3D::Bildpunkt(const T3Vektor& modellpunkt) const
 {
     const QVector4D c = Projektion() * Ansichtsmatrix() * QVector4D(GlPunkt(modellpunkt), 1.0F);
     return {(c.x() / c.w() + 1.0) / 2.0 * width(), (1.0 - c.y() / c.w()) / 2.0 * height()};
+}
+
+std::vector<T3Vektor> TAnsicht3D::Ecken() const
+{
+    std::vector<T3Vektor> ecken;
+    const TFLUGZEUG* f = szene_ ? szene_->Flugzeug.get() : nullptr;
+    if (!f) return ecken;
+    for (int i = 0; i < f->Flaechen.Count(); ++i) {
+        const TFLAECHE& fl = *f->Flaechen.Get(i);
+        if (!fl.Sichtbar) continue;
+        for (const auto& p : schalter_.VolumenmodellZeichnen ? fl.Volumenpanels : fl.Gitterpanels)
+            for (int k = 0; k < 4; ++k) ecken.push_back(Ecke(*p, k));
+    }
+    return ecken;
+}
+
+QRectF TAnsicht3D::Umriss() const
+{
+    const QMatrix4x4 m = Projektion() * Ansichtsmatrix();
+    double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
+    for (const T3Vektor& e : Ecken()) {
+        const QVector4D c = m * QVector4D(GlPunkt(e), 1.0F);
+        if (c.w() <= 0.0F) return {};
+        const double x = (c.x() / c.w() + 1.0) / 2.0 * width(), y = (1.0 - c.y() / c.w()) / 2.0 * height();
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    }
+    if (x0 > x1) return {};
+    return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+}
+
+bool TAnsicht3D::ZeigtFlugzeugGanz() const
+{
+    const QRectF u = Umriss();
+    if (u.isNull()) return false;
+    const QRectF bereich(0, 0, width(), height());
+    return bereich.contains(u) && (u.width() >= 0.6 * width() || u.height() >= 0.6 * height());
+}
+
+std::array<Extended, 6> TAnsicht3D::Kamera() const
+{
+    const TFLUGZEUG* f = szene_ ? szene_->Flugzeug.get() : nullptr;
+    if (!f) return {};
+    const T3Vektor& p = f->AnsichtPosition;
+    const T3Vektor& w = f->Betrachtungswinkel;
+    return {p.x, p.y, p.z, w.x, w.y, w.z};
+}
+
+bool TAnsicht3D::KameraEinpassen()
+{
+    TFLUGZEUG* f = szene_ ? szene_->Flugzeug.get() : nullptr;
+    const std::vector<T3Vektor> ecken = Ecken();
+    if (!f || ecken.empty()) return false;
+    // The corners turned as the view turns them; the eye then looks along -z from (-px, -py, z).
+    const QMatrix4x4 drehung = Drehung(true);
+    std::vector<QVector3D> q;
+    q.reserve(ecken.size());
+    double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL, z0 = HUGE_VAL, z1 = -HUGE_VAL;
+    for (const T3Vektor& e : ecken) {
+        const QVector3D p = drehung.map(GlPunkt(e));
+        q.push_back(p);
+        x0 = std::min(x0, double(p.x()));
+        x1 = std::max(x1, double(p.x()));
+        y0 = std::min(y0, double(p.y()));
+        y1 = std::max(y1, double(p.y()));
+        z0 = std::min(z0, double(p.z()));
+        z1 = std::max(z1, double(p.z()));
+    }
+    const double tanY = std::tan(15.0 * M_PI / 180.0);
+    const double tanX = tanY * double(width()) / double(std::max(1, height()));
+    const double groesse = std::max({x1 - x0, y1 - y0, z1 - z0, 1e-3});
+    double px = -(x0 + x1) / 2.0, py = -(y0 + y1) / 2.0, abstand = 0.0;
+    // The nearest distance at which every corner lies within the share of the half width and half
+    // height; then the picture is centred, which the perspective makes a little uneven, and again.
+    const auto naechsterAbstand = [&] {
+        double z = z1 + 0.01 * groesse;
+        for (const QVector3D& p : q)
+            z = std::max({z, p.z() + std::abs(p.x() + px) / (Fuellung * tanX), p.z() + std::abs(p.y() + py) / (Fuellung * tanY)});
+        return z;
+    };
+    for (int schritt = 0; schritt < 4; ++schritt) {
+        abstand = naechsterAbstand();
+        double a0 = HUGE_VAL, a1 = -HUGE_VAL, b0 = HUGE_VAL, b1 = -HUGE_VAL;
+        for (const QVector3D& p : q) {
+            const double t = abstand - p.z();
+            a0 = std::min(a0, (p.x() + px) / (t * tanX));
+            a1 = std::max(a1, (p.x() + px) / (t * tanX));
+            b0 = std::min(b0, (p.y() + py) / (t * tanY));
+            b1 = std::max(b1, (p.y() + py) / (t * tanY));
+        }
+        const double mitte = abstand - (z0 + z1) / 2.0;
+        px -= (a0 + a1) / 2.0 * mitte * tanX;
+        py -= (b0 + b1) / 2.0 * mitte * tanY;
+    }
+    abstand = naechsterAbstand();
+    // Five decimals, as the fields show them and the scene file keeps them.
+    f->AnsichtPosition = {RoundReal(5, px), RoundReal(5, py), RoundReal(5, abstand)};
+    eingepasst_ = Kamera();
+    eingepasstGueltig_ = true;
+    return true;
+}
+
+void TAnsicht3D::Einpassen()
+{
+    if (!KameraEinpassen()) return;
+    emit AnsichtGeaendert();
+    Neu();
+}
+
+void TAnsicht3D::NeuesFlugzeugEinpassen()
+{
+    const TFLUGZEUG* f = szene_ ? szene_->Flugzeug.get() : nullptr;
+    if (f == gesehen_) return;
+    gesehen_ = f;
+    eingepasstGueltig_ = false;
+    // Called while drawing: the fields learn of the new camera once the drawing is done.
+    if (!ZeigtFlugzeugGanz() && KameraEinpassen())
+        QTimer::singleShot(0, this, [this] { emit AnsichtGeaendert(); });
 }
 
 void TAnsicht3D::PanelsVorbereiten()
@@ -313,31 +464,27 @@ void TAnsicht3D::Zustand3D()
     glDepthFunc(GL_LEQUAL);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
 
+    // The light: an ambient share and one head light from the eye. Its diffuse share follows the
+    // angle between the face normal and the view, so faces turned away darken; the ambient share
+    // and the diffuse share together stay below one, so that no panel colour saturates into a flat
+    // area. Both faces are lit alike (the left half is wound the other way).
     glEnable(GL_LIGHTING);
     glEnable(GL_COLOR_MATERIAL);
     glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
     glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_FALSE);
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
-    const GLfloat umgebung[] = {0.2F, 0.2F, 0.2F, 1.0F};
+    const GLfloat umgebung[] = {Umgebungslicht, Umgebungslicht, Umgebungslicht, 1.0F};
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, umgebung);
-    const GLfloat position[] = {0.0F, 0.0F, 1.0F, 1.0F};
-    const GLfloat richtung[] = {0.0F, 100.0F, -50.0F, 1.0F};
-    const GLfloat ambient[] = {0.8F, 0.8F, 0.8F, 1.0F};
-    const GLfloat diffus[] = {1.0F, 1.0F, 1.0F, 1.0F};
-    const GLfloat spiegelnd[] = {0.4F, 0.4F, 0.4F, 1.0F};
-    glLightfv(GL_LIGHT0, GL_POSITION, position);
-    glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, richtung);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+    const GLfloat keinLicht[] = {0.0F, 0.0F, 0.0F, 1.0F};
+    const GLfloat diffus[] = {Kopflicht, Kopflicht, Kopflicht, 1.0F};
+    const GLfloat spiegelnd[] = {0.3F, 0.3F, 0.3F, 1.0F};
+    glLightfv(GL_LIGHT0, GL_AMBIENT, keinLicht);
     glLightfv(GL_LIGHT0, GL_DIFFUSE, diffus);
     glLightfv(GL_LIGHT0, GL_SPECULAR, spiegelnd);
     glEnable(GL_LIGHT0);
-    const GLfloat material[] = {0.8F, 0.8F, 0.8F, 1.0F};
-    const GLfloat glanz[] = {1.0F, 1.0F, 1.0F, 1.0F};
-    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, material);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, material);
+    const GLfloat glanz[] = {0.5F, 0.5F, 0.5F, 1.0F};
     glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, glanz);
-    // Shininess is limited to 0..128 by OpenGL.
-    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 110.0F);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 40.0F);
 }
 
 void TAnsicht3D::paintEvent(QPaintEvent*)
@@ -356,6 +503,7 @@ QImage TAnsicht3D::Bild()
 void TAnsicht3D::Zeichnen3D()
 {
     neu_ = false;
+    NeuesFlugzeugEinpassen();
     PanelsVorbereiten();
     if (!KontextBereit()) {
         // Without OpenGL the area stays empty in the background colour.
@@ -364,11 +512,12 @@ void TAnsicht3D::Zeichnen3D()
         return;
     }
     glViewport(0, 0, puffer_->width(), puffer_->height());
-    // The light stays fixed to the eye: it is placed while the model-view matrix is the identity.
+    // The head light shines along the line of sight: a direction given while the model-view
+    // matrix is the identity stays fixed to the eye.
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    const GLfloat position[] = {0.0F, 0.0F, 1.0F, 1.0F};
-    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    const GLfloat richtung[] = {0.0F, 0.0F, 1.0F, 0.0F};
+    glLightfv(GL_LIGHT0, GL_POSITION, richtung);
     glMatrixMode(GL_PROJECTION);
     glLoadMatrixf(Projektion().constData());
     glMatrixMode(GL_MODELVIEW);
@@ -664,7 +813,41 @@ void TAnsicht3D::contextMenuEvent(QContextMenuEvent* e)
         QAction* a = menue.addAction(QString::fromLatin1(modus));
         connect(a, &QAction::triggered, this, [this, modus] { emit MausmodusGewaehlt(QString::fromLatin1(modus)); });
     }
+    menue.addSeparator();
+    connect(menue.addAction(einpassknopf_->text()), &QAction::triggered, this, &TAnsicht3D::Einpassen);
     menue.exec(e->globalPos());
+}
+
+void TAnsicht3D::wheelEvent(QWheelEvent* e)
+{
+    TFLUGZEUG* f = szene_ ? szene_->Flugzeug.get() : nullptr;
+    const double rasten = e->angleDelta().y() / 120.0;
+    if (!f || rasten == 0.0) return;
+    // Each notch forward comes 15 % nearer, on the same scale (distance + 0.3) as the zoom by dragging.
+    const Extended faktor = std::pow(0.85L, Extended(farben_.Invertiere3DZoom ? -rasten : rasten));
+    Extended& z = f->AnsichtPosition.z;
+    z = (z + 0.3L) * faktor - 0.3L;
+    e->accept();
+    emit AnsichtGeaendert();
+    Neu();
+}
+
+void TAnsicht3D::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Home && e->modifiers() == Qt::NoModifier) {
+        Einpassen();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TAnsicht3D::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    einpassknopf_->move(width() - einpassknopf_->width() - 4, 4);
+    // A fitted view that nobody has moved since stays fitted while the window finds its size.
+    if (eingepasstGueltig_ && Kamera() == eingepasst_ && KameraEinpassen())
+        QTimer::singleShot(0, this, [this] { emit AnsichtGeaendert(); });
 }
 
 void TAnsicht3D::mousePressEvent(QMouseEvent* e)

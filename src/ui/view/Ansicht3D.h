@@ -1,5 +1,6 @@
 // The 3D view: the aircraft's lattice (or volume model) in perspective with its vortices, normals,
-// forces and marks, turned, moved and zoomed with the mouse; a click in the edit mode picks a panel.
+// forces and marks, lit by a head light, turned, moved and zoomed with the mouse and its wheel, fitted to
+// the aircraft on opening and on request; a click in the edit mode picks a panel.
 // OpenGL draws into an off-screen frame buffer; the widget shows the picture, so the rest of the
 // window stays a plain raster window and repaints of other controls cost no OpenGL work.
 #pragma once
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <QPointF>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -22,6 +24,7 @@ class TPAN;
 class QOffscreenSurface;
 class QOpenGLContext;
 class QOpenGLFramebufferObject;
+class QToolButton;
 
 class TAnsicht3D : public QWidget {
     Q_OBJECT
@@ -56,6 +59,18 @@ public:
     bool SymmetriecheckAn() const { return symmetriecheck_; }
     /// The area as a picture (the same image that goes to a file or the clipboard); drawn now.
     QImage Bild();
+    /// The rectangle (pixels of the area) that the corners of the drawn panels project to; empty
+    /// without panels or when a corner lies behind the eye.
+    QRectF Umriss() const;
+    /// Whether the view shows the whole aircraft, filling at least 60 % of the width or the height.
+    bool ZeigtFlugzeugGanz() const;
+    /// The button over the view's corner that fits the view.
+    QToolButton* Einpassknopf() const { return einpassknopf_; }
+
+public slots:
+    /// Frames the drawn aircraft: the view angles stay, the shift and the distance are chosen so
+    /// that its picture fills four fifths of the area's width or height, centred. Key: Home.
+    void Einpassen();
 
 signals:
     /// A panel was picked: its surface and segment are to become current.
@@ -71,6 +86,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     /// Makes the context current with a frame buffer of the area's size; false without OpenGL.
@@ -78,6 +96,16 @@ private:
     /// The fixed state of the context: depth test, polygon offset, shading and the light.
     void Zustand3D();
     void Zeichnen3D();
+    /// The rotation part of the view transform, with or without the attitude.
+    QMatrix4x4 Drehung(bool mitLage) const;
+    /// The corners of the panels drawn (lattice or volume model) of the visible surfaces.
+    std::vector<T3Vektor> Ecken() const;
+    /// Sets the shift and distance of the fit; false when there is nothing to fit.
+    bool KameraEinpassen();
+    /// A new aircraft (opened, new, undo) is fitted unless its own camera shows it whole.
+    void NeuesFlugzeugEinpassen();
+    /// Shift, distance and angles as a fit left them, to tell whether the user moved since.
+    std::array<Extended, 6> Kamera() const;
     void FlugzeugZeichnen();
     void Beschriftungen(QImage& bild);
     void Waehlen(QPoint pixel);
@@ -99,4 +127,10 @@ private:
     bool kontextVersucht_ = false;
     QImage bild_;
     bool neu_ = true;
+    /// The aircraft drawn last: another one is a new scene (opened, new, undo, redo).
+    const void* gesehen_ = nullptr;
+    /// The camera right after the last fit; while it is unchanged, a resize fits again.
+    std::array<Extended, 6> eingepasst_{};
+    bool eingepasstGueltig_ = false;
+    QToolButton* einpassknopf_ = nullptr;
 };
