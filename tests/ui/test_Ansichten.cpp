@@ -201,7 +201,7 @@ private slots:
                 streifen.push_back({j, double(s[i]->Punkt(0)->Y + s[i + 1]->Punkt(0)->Y) / 2.0});
         }
         QCOMPARE(int(streifen.size()), fl.Ergebnisraster.RowCount());
-        const TPlan plan = d->PlanEinpassen(fl, d->width(), d->height());
+        const TPlan plan = d->Plan(fl, d->size());
         const char t = Trennzeichen();
         for (int k : {3, int(streifen.size()) / 2 + 1, int(streifen.size()) - 2}) {
             QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(plan.Pixel(0, streifen[k].Y).x(), d->height() / 2));
@@ -236,6 +236,92 @@ private slots:
                 blau += c == fenster.Farben.ReLinie;
             }
         QVERIFY2(rot > 300 && gruen > 300 && blau > 300, qPrintable(QStringLiteral("%1 %2 %3").arg(rot).arg(gruen).arg(blau)));
+        fenster.Geaendert = false;
+    }
+
+    void DiagrammNenntKurvenUndSkala()
+    {
+        THauptfenster fenster;
+        fenster.Host.AutomatischeAntwort = KnopfOK;
+        QVERIFY(fenster.SzeneOeffnen(VELION_EXAMPLES "/Segler.vel"));
+        fenster.show();
+        fenster.BerechnungStarten();
+        QVERIFY(fenster.Host.Flags.ErgebnisseGueltig && fenster.Host.Flags.ProfilauswertungGueltig);
+        TDiagramm2D* d = fenster.Diagramm2D();
+        TFLAECHE& fl = *fenster.Szene->Flugzeug->Flaechen.Get(fenster.Szene->Flugzeug->AktuelleFlaeche);
+        const QSize groesse(900, 400);
+        const auto knopf = [&fenster](const char* name) { return fenster.findChild<QAbstractButton*>(QString::fromLatin1(name)); };
+        for (const char* name : {"Zirkulation", "CaLokal", "CwiLokal", "CwvLokal", "CwgLokal", "AiLokal", "ReLokal"})
+            if (knopf(name)->isChecked()) knopf(name)->click();
+        fenster.Schalter.CaLokalMinMax = true;
+        QVERIFY(d->Kurven(groesse).empty() && d->Skalenrand(groesse) == 0);
+        // Switched on one after the other, each seen by a drawing: the last one carries the scale.
+        for (const char* name : {"Zirkulation", "CaLokal", "ReLokal"}) {
+            knopf(name)->click();
+            d->Bild(groesse);
+        }
+        const std::vector<TKurve> kurven = d->Kurven(groesse);
+        const auto text = [&fenster](int n) { return QString::fromStdString(fenster.Host.Ausgabetext(n)); };
+        QStringList namen;
+        for (const TKurve& k : kurven) namen << k.Name;
+        QCOMPARE(namen, (QStringList{text(103) + QStringLiteral(" max"), text(103) + QStringLiteral(" min"), text(103),
+                                     text(102), text(108)}));
+        QCOMPARE(kurven[std::size_t(d->Skalenkurve(kurven))].Art, KurveRe);
+        const QImage bild = d->Bild(groesse);
+
+        // The legend shows every curve in its colour.
+        const QRect legende = d->Legendenrahmen(groesse);
+        QVERIFY(QRect(QPoint(0, 0), groesse).contains(legende));
+        const auto zaehlen = [&bild](const QRect& r, const QColor& farbe) {
+            int n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) n += bild.pixelColor(x, y) == farbe;
+            return n;
+        };
+        for (const QColor& farbe : {fenster.Farben.CaMaxLinie, fenster.Farben.CaLinie, fenster.Farben.GammaLinie, fenster.Farben.ReLinie})
+            QVERIFY2(zaehlen(legende, farbe) > 15, qPrintable(farbe.name()));
+
+        // The scale at the left is Re's: read at the curve's pixel over the strip of the largest
+        // Reynolds number, its ticks give that number.
+        const TPlan plan = d->Plan(fl, groesse);
+        QVERIFY(plan.Ursprung.x() > d->Skalenrand(groesse) && d->Skalenrand(groesse) > 30);
+        QVERIFY(zaehlen(QRect(0, 0, d->Skalenrand(groesse), groesse.height()), fenster.Farben.ReLinie) > 50);
+        int groesster = 0;
+        for (int k = 0; k < fl.Ergebnisraster.RowCount(); ++k)
+            if (fl.Ergebnisraster.Get(k, SlotRe)->Wert > fl.Ergebnisraster.Get(groesster, SlotRe)->Wert) groesster = k;
+        const TKurve& re = kurven.back();
+        const int spalte = plan.Pixel(0, re.Ys[std::size_t(groesster)]).x();
+        int zeile = 0;
+        while (zeile < groesse.height() && (bild.pixelColor(spalte, zeile) != fenster.Farben.ReLinie || legende.contains(spalte, zeile)))
+            ++zeile;
+        const std::vector<TSkalenstrich> striche = d->Skalenstriche(groesse);
+        QVERIFY(striche.size() >= 4);
+        const double proPixel = (striche[1].Wert - striche[0].Wert) / (striche[0].Pixel - striche[1].Pixel);
+        const double gelesen = striche[0].Wert + (striche[0].Pixel - zeile) * proPixel;
+        const double soll = double(fl.Ergebnisraster.Get(groesster, SlotRe)->Wert);
+        QVERIFY2(std::abs(gelesen - soll) < 2.0 * proPixel,
+                 qPrintable(QStringLiteral("%1 statt %2 (%3 je Pixel)").arg(gelesen).arg(soll).arg(proPixel)));
+
+        // Re off: the scale goes back to ca, switched on before it.
+        knopf("ReLokal")->click();
+        const std::vector<TKurve> ohneRe = d->Kurven(groesse);
+        QCOMPARE(ohneRe[std::size_t(d->Skalenkurve(ohneRe))].Art, KurveCa);
+
+        // The labels of XD, XS and XN stand outside the plan, apart and inside the picture.
+        for (const char* name : {"XD", "XS", "XN"})
+            if (!knopf(name)->isChecked()) knopf(name)->click();
+        const std::vector<TMarke> marken = d->Marken(groesse);
+        QCOMPARE(int(marken.size()), 3);
+        const TPlan mitMarken = d->Plan(fl, groesse);
+        const QRect grundriss = QRect(mitMarken.Pixel(mitMarken.TiefeMin, mitMarken.SpannweiteMin),
+                                      mitMarken.Pixel(mitMarken.TiefeMax, mitMarken.SpannweiteMax)).normalized();
+        for (std::size_t i = 0; i < marken.size(); ++i) {
+            const QRect& r = marken[i].Beschriftung;
+            QVERIFY2(!r.intersects(grundriss) && QRect(QPoint(0, 0), groesse).contains(r), qPrintable(marken[i].Text));
+            for (std::size_t j = i + 1; j < marken.size(); ++j) QVERIFY(!r.intersects(marken[j].Beschriftung));
+        }
+        const TFLUGZEUG& f = *fenster.Szene->Flugzeug;
+        QCOMPARE(marken[1].Mitte, mitMarken.Pixel(double(f.SchwerpunktX - fl.Position.x), double(-fl.Position.y)));
         fenster.Geaendert = false;
     }
 

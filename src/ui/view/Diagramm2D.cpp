@@ -2,6 +2,8 @@
 // flaps, the curves of the strip results each on its own vertical scale, marks and the marker bar.
 #include "ui/view/Diagramm2D.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -59,13 +61,6 @@ double Wert(const TFLAECHE& fl, int streifen, int slot)
     return e ? double(e->Wert) : 0.0;
 }
 
-/// The vertical scale of a curve: pixels per unit of the 1e-9 grid and the baseline pixel.
-struct TSkala {
-    double k = 0.0;
-    int Basis = 0;
-    int Pixel(double wert) const { return Basis - int(std::lround(wert * k)); }
-};
-
 /// Values on a grid of 1e-9 of their unit: the curves compare and plot these.
 std::vector<double> Gerastert(const std::vector<double>& werte)
 {
@@ -95,55 +90,68 @@ std::pair<double, double> Extreme(const std::vector<double>& v)
     return {vmin, vmax};
 }
 
-TSkala Skala(std::pair<double, double> extreme, int h)
+/// Gives the curve its vertical scale from the extremes of its values: it fills the height less 20
+/// pixels at top and bottom.
+void Skalieren(TKurve& kurve, std::pair<double, double> extreme, int h)
 {
     const double summe = std::abs(extreme.second) + std::abs(extreme.first);
-    TSkala s;
-    s.k = summe == 0.0 ? 0.0 : (h - 40) / summe;
-    s.Basis = h - int(std::lround(std::abs(extreme.first) * s.k)) - 20;
-    return s;
+    kurve.k = summe == 0.0 ? 0.0 : (h - 40) / summe;
+    kurve.Basis = h - int(std::lround(std::abs(extreme.first) * kurve.k)) - 20;
 }
 
-QPen Stift(const QColor& farbe, Qt::PenStyle stil)
+/// Zero line and polyline of one curve over its span positions.
+void Kurve(QPainter& m, const TPlan& plan, const TKurve& kurve)
 {
-    QPen p(farbe, 1, stil);
-    return p;
-}
-
-/// Zero line and polyline of one curve over the strip positions.
-void Kurve(QPainter& m, const TPlan& plan, const std::vector<double>& ys, const std::vector<double>& werte,
-           const TSkala& s, const QPen& stift, bool nulllinie)
-{
-    m.setPen(stift);
-    if (nulllinie) {
-        QPen strich = stift;
+    if (kurve.Nulllinie) {
+        QPen strich = kurve.Stift;
         strich.setStyle(Qt::DashDotLine);
         m.setPen(strich);
-        m.drawLine(plan.Pixel(0, plan.SpannweiteMin).x(), s.Basis, plan.Pixel(0, plan.SpannweiteMax).x(), s.Basis);
-        m.setPen(stift);
+        m.drawLine(plan.Pixel(0, plan.SpannweiteMin).x(), kurve.Basis, plan.Pixel(0, plan.SpannweiteMax).x(), kurve.Basis);
     }
+    m.setPen(kurve.Stift);
     QPolygon linie;
-    for (std::size_t i = 0; i < werte.size(); ++i) linie << QPoint(plan.Pixel(0, ys[i]).x(), s.Pixel(werte[i]));
+    for (std::size_t i = 0; i < kurve.Werte.size(); ++i)
+        linie << QPoint(plan.Pixel(0, kurve.Ys[i]).x(), kurve.Pixel(kurve.Werte[i]));
     m.drawPolyline(linie);
 }
 
-/// A mark of XD, XS or XN: a filled circle, a horizontal tick, a leader and its label.
-void Zeichen(QPainter& m, QPoint mitte, const QColor& farbe, const QString& text, int typ)
+/// A round step for about `anzahl` intervals over `spanne`: 1, 2 or 5 times a power of ten.
+double Rundschritt(double spanne, double anzahl)
+{
+    const double roh = spanne / std::max(1.0, anzahl);
+    const double zehner = std::pow(10.0, std::floor(std::log10(roh)));
+    for (double f : {1.0, 2.0, 5.0})
+        if (f * zehner >= roh) return f * zehner;
+    return 10.0 * zehner;
+}
+
+/// The text of a scale value with as many decimals as the step needs.
+QString Skalentext(double wert, double schritt)
+{
+    const int dezimalen = std::clamp(int(-std::floor(std::log10(schritt) + 1e-9)), 0, 6);
+    return QLocale().toString(std::abs(wert) < schritt / 2.0 ? 0.0 : wert, 'f', dezimalen);
+}
+
+/// The widest scale label the strip at the left keeps room for.
+const QString BreitesterSkalentext = QStringLiteral("-0,00000");
+
+/// A mark of XD, XS or XN: a filled circle, a horizontal tick, the leader and the label on a patch
+/// of the background, so that curves running behind it do not hide it.
+void Zeichen(QPainter& m, const TMarke& marke, const QColor& hintergrund)
 {
     m.setPen(QPen(Qt::black, 1));
-    m.setBrush(farbe);
-    m.drawEllipse(mitte, 6, 6);
+    m.setBrush(marke.Farbe);
+    m.drawEllipse(marke.Mitte, 6, 6);
     m.setBrush(Qt::NoBrush);
-    m.drawLine(mitte.x() - 9, mitte.y(), mitte.x() + 9, mitte.y());
-    const int dx = (typ == 1 || typ == 3) ? 20 : -20;
-    const int dy = (typ == 0 || typ == 1) ? -20 : 20;
-    const QPoint ende = mitte + QPoint(dx, dy);
-    m.drawLine(mitte, ende);
-    const QRect r = m.fontMetrics().boundingRect(text);
-    m.drawText(QPoint(dx > 0 ? ende.x() + 2 : ende.x() - r.width() - 2, dy > 0 ? ende.y() + r.height() : ende.y()), text);
+    m.drawLine(marke.Mitte.x() - 9, marke.Mitte.y(), marke.Mitte.x() + 9, marke.Mitte.y());
+    m.drawPolyline(marke.Fuehrung);
+    m.fillRect(marke.Beschriftung, hintergrund);
+    m.drawText(marke.Beschriftung, Qt::AlignCenter, marke.Text);
 }
 
 }  // namespace
+
+int TKurve::Pixel(double wert) const { return Basis - int(std::lround(wert * k)); }
 
 QPoint TPlan::Pixel(double x, double y) const
 {
@@ -188,6 +196,229 @@ TPlan TDiagramm2D::PlanEinpassen(const TFLAECHE& fl, int w, int h) const
     return p;
 }
 
+TPlan TDiagramm2D::Plan(const TFLAECHE& fl, QSize groesse) const
+{
+    const int rand = Skalenrand(groesse);
+    TPlan p = PlanEinpassen(fl, groesse.width() - rand, groesse.height());
+    p.Ursprung.rx() += rand;
+    return p;
+}
+
+int TDiagramm2D::Skalenrand(QSize groesse) const
+{
+    return Kurven(groesse).empty() ? 0 : fontMetrics().horizontalAdvance(BreitesterSkalentext) + 14;
+}
+
+void TDiagramm2D::EinschaltfolgeNachfuehren() const
+{
+    const std::array<std::pair<TKurvenart, bool>, 7> an{{{KurveGamma, schalter_.GammaLokal},
+                                                         {KurveCa, schalter_.CaLokal},
+                                                         {KurveCwi, schalter_.CwiLokal},
+                                                         {KurveCwv, schalter_.CwvLokal},
+                                                         {KurveCwg, schalter_.CwgLokal},
+                                                         {KurveAi, schalter_.AiLokal},
+                                                         {KurveRe, schalter_.ReLokal}}};
+    std::erase_if(einschaltfolge_, [&an](int art) {
+        return std::none_of(an.begin(), an.end(), [art](const auto& a) { return a.first == art && a.second; });
+    });
+    for (const auto& [art, ein] : an)
+        if (ein && std::find(einschaltfolge_.begin(), einschaltfolge_.end(), art) == einschaltfolge_.end())
+            einschaltfolge_.push_back(art);
+}
+
+std::vector<TKurve> TDiagramm2D::Kurven(QSize groesse) const
+{
+    std::vector<TKurve> kurven;
+    const TFLAECHE* fl = AktuelleFlaeche(szene_.get());
+    const int h = groesse.height();
+    if (!fl || !host_.Flags.ErgebnisseGueltig) return kurven;
+    const std::vector<TStreifen> streifen = Streifen(*fl);
+    if (streifen.empty()) return kurven;
+    const bool profil = host_.Flags.ProfilauswertungGueltig;
+    std::vector<double> ys;
+    for (const TStreifen& st : streifen) ys.push_back(st.Y());
+    const auto text = [this](int n) { return QString::fromStdString(host_.Ausgabetext(n)); };
+    const auto reihe = [&](auto wert) {
+        std::vector<double> v;
+        for (std::size_t k = 0; k < streifen.size(); ++k) v.push_back(wert(int(k)));
+        return Gerastert(v);
+    };
+    const auto neu = [&](TKurvenart art, const QString& name, const QColor& farbe, Qt::PenStyle stil, std::vector<double> werte,
+                         bool nulllinie = true) -> TKurve& {
+        TKurve k;
+        k.Art = art;
+        k.Name = name;
+        k.Stift = QPen(farbe, 1, stil);
+        k.Ys = ys;
+        k.Werte = std::move(werte);
+        k.Nulllinie = nulllinie;
+        Skalieren(k, Extreme(k.Werte), h);
+        kurven.push_back(std::move(k));
+        return kurven.back();
+    };
+    const auto slot = [&](int nr) { return reihe([&](int k) { return Wert(*fl, k, nr); }); };
+
+    if (schalter_.CaLokal && profil) {
+        // ca and its limits share one scale, so that a crossing shows where the strip stalls.
+        const std::vector<double> ca = slot(SlotCa);
+        auto [lo, hi] = Extreme(ca);
+        std::vector<double> grenzen[2] = {slot(SlotCaMax), slot(SlotCaMin)};
+        if (schalter_.CaLokalMinMax)
+            for (const auto& v : grenzen) {
+                const auto [a, b] = Extreme(v);
+                lo = std::min(lo, a);
+                hi = std::max(hi, b);
+            }
+        if (schalter_.CaLokalMinMax) {
+            neu(KurveCaMax, text(103) + QStringLiteral(" max"), farben_.CaMaxLinie, Qt::DotLine, grenzen[0], false);
+            Skalieren(kurven.back(), {lo, hi}, h);
+            neu(KurveCaMin, text(103) + QStringLiteral(" min"), farben_.CaMaxLinie, Qt::DotLine, grenzen[1], false);
+            Skalieren(kurven.back(), {lo, hi}, h);
+        }
+        neu(KurveCa, text(103), farben_.CaLinie, Qt::SolidLine, ca);
+        Skalieren(kurven.back(), {lo, hi}, h);
+    }
+    if (schalter_.GammaLokal) {
+        const TKurve gamma = neu(KurveGamma, text(102), farben_.GammaLinie, Qt::SolidLine, slot(SlotGamma));
+        if (schalter_.GammaVorgabe) {
+            // The prescribed shape sin^p over the span, scaled to the computed circulation.
+            double ymin = 1e10, ymax = -1e10;
+            for (const TStreifen& st : streifen)
+                for (const TProfil* p : {st.Links, st.Rechts}) {
+                    ymin = std::min(ymin, double(Erster(*p).Y));
+                    ymax = std::max(ymax, double(Erster(*p).Y));
+                }
+            const double c = (ymin + ymax) / 2.0, halb = (std::abs(ymin) + std::abs(ymax)) / 2.0;
+            const Extended pot = fl->Zirkulationsvorgabe;
+            std::vector<double> hy, hg;
+            for (int i = 0; i <= 51; ++i) {
+                const double phi = M_PI - i * M_PI / 50.0;
+                hy.push_back(c + halb * std::cos(phi));
+                hg.push_back(double(Potenz(std::sin(phi), pot)));
+            }
+            double a = 0.0;
+            if (schalter_.GammaVorgabeIntegral) {
+                double summe = 0.0, integral = 0.0;
+                for (std::size_t k = 0; k < streifen.size(); ++k)
+                    summe += Wert(*fl, int(k), SlotGamma) * Wert(*fl, int(k), SlotStreifenbreite);
+                for (int i = 0; i < 51; ++i) integral += (hg[i] + hg[i + 1]) / 2.0 * (hy[i + 1] - hy[i]);
+                a = integral != 0.0 ? summe / integral : 0.0;
+            } else {
+                for (std::size_t k = 0; k < streifen.size(); ++k) {
+                    const double y0 = double(Erster(*streifen[k].Links).Y), y1 = double(Erster(*streifen[k].Rechts).Y);
+                    if (c >= std::min(y0, y1) && c <= std::max(y0, y1)) {
+                        a = Wert(*fl, int(k), SlotGamma);
+                        break;
+                    }
+                }
+            }
+            TKurve hilfe = gamma;
+            hilfe.Art = KurveGammaVorgabe;
+            hilfe.Name = text(102) + QStringLiteral(" ~ sin^") + QLocale().toString(double(pot), 'g', 6);
+            hilfe.Stift = QPen(farben_.GammaVorgabeLinie, 1, Qt::DotLine);
+            hilfe.Nulllinie = false;
+            hilfe.Ys.assign(hy.begin(), hy.begin() + 51);
+            hilfe.Werte.clear();
+            for (int i = 0; i <= 50; ++i) hilfe.Werte.push_back(double(std::llround(a * hg[i] * 1e9)));
+            kurven.push_back(std::move(hilfe));
+        }
+    }
+    if (schalter_.CwiLokal) neu(KurveCwi, text(104), farben_.CwiLinie, Qt::SolidLine, slot(SlotCwi));
+    if (profil && schalter_.CwvLokal) neu(KurveCwv, text(105), farben_.CwvLinie, Qt::SolidLine, slot(SlotCwv));
+    if (profil && schalter_.CwgLokal)
+        neu(KurveCwg, text(106), farben_.CwgLinie, Qt::SolidLine,
+            reihe([&](int k) { return Wert(*fl, k, SlotCwv) + Wert(*fl, k, SlotCwi); }));
+    if (schalter_.AiLokal) neu(KurveAi, text(107) + QStringLiteral(" [°]"), farben_.AiLinie, Qt::DashDotLine, slot(SlotAi), false);
+    if (schalter_.ReLokal) neu(KurveRe, text(108), farben_.ReLinie, Qt::SolidLine, slot(SlotRe));
+    return kurven;
+}
+
+int TDiagramm2D::Skalenkurve(const std::vector<TKurve>& kurven) const
+{
+    EinschaltfolgeNachfuehren();
+    for (auto art = einschaltfolge_.rbegin(); art != einschaltfolge_.rend(); ++art)
+        for (std::size_t i = 0; i < kurven.size(); ++i)
+            if (kurven[i].Art == *art) return int(i);
+    return -1;
+}
+
+std::vector<TSkalenstrich> TDiagramm2D::Skalenstriche(QSize groesse) const
+{
+    std::vector<TSkalenstrich> striche;
+    const std::vector<TKurve> kurven = Kurven(groesse);
+    const int traeger = Skalenkurve(kurven);
+    if (traeger < 0) return striche;
+    const TKurve& k = kurven[std::size_t(traeger)];
+    if (k.k == 0.0) {
+        // A curve of zeros: its baseline is all there is to read.
+        striche.push_back({k.Basis, 0.0});
+        return striche;
+    }
+    // Values in the curve's unit from the grid of 1e-9; one tick about every 35 pixels.
+    const int h = groesse.height();
+    const auto wert = [&k](int pixel) { return (k.Basis - pixel) / k.k * 1e-9; };
+    const double oben = wert(20), unten = wert(h - 20);
+    const double schritt = Rundschritt(oben - unten, (h - 40) / 35.0);
+    for (double v = std::ceil(unten / schritt - 1e-9) * schritt; v <= oben + schritt * 1e-9; v += schritt)
+        striche.push_back({k.Pixel(v * 1e9), v});
+    return striche;
+}
+
+QRect TDiagramm2D::Legendenrahmen(QSize groesse) const
+{
+    const std::vector<TKurve> kurven = Kurven(groesse);
+    if (kurven.empty()) return {};
+    QFont fett = font();
+    fett.setBold(true);
+    const QFontMetrics masse(fett);
+    int breite = 0;
+    for (const TKurve& k : kurven) breite = std::max(breite, masse.horizontalAdvance(k.Name));
+    const QSize s(breite + 32, int(kurven.size()) * masse.height() + 8);
+    return QRect(QPoint(groesse.width() - s.width() - 4, 4), s);
+}
+
+std::vector<TMarke> TDiagramm2D::Marken(QSize groesse) const
+{
+    std::vector<TMarke> marken;
+    const TFLUGZEUG* f = FlugzeugVon(szene_.get());
+    const TFLAECHE* fl = AktuelleFlaeche(szene_.get());
+    if (!f || !fl || !host_.Flags.ErgebnisseGueltig) return marken;
+    const TPlan plan = Plan(*fl, groesse);
+    // The leaders point away from each other: their directions follow the order of the marks. Each
+    // then runs straight up or down past the plan's front or rear edge, where its label stands clear
+    // of the plan.
+    const bool q1 = f->SchwerpunktX <= f->Neutralpunkt;
+    const bool q2 = RoundReal(4, f->AuftriebspunktY) >= 0.0L;
+    const int fall = (q1 ? 0 : 2) + (q2 ? 0 : 1);
+    constexpr std::array<int, 4> xd{1, 0, 3, 2}, xs{3, 2, 1, 0}, xn{2, 3, 0, 1};
+    const double px = double(fl->Position.x), py = double(fl->Position.y);
+    const int vorn = plan.Pixel(plan.TiefeMin, 0).y() - 4, hinten = plan.Pixel(plan.TiefeMax, 0).y() + 4;
+    const QFontMetrics masse = fontMetrics();
+    const auto marke = [&](QPoint mitte, const QColor& farbe, int text, int typ) {
+        TMarke m;
+        m.Mitte = mitte;
+        m.Farbe = farbe;
+        m.Text = QString::fromStdString(host_.Ausgabetext(text));
+        const int dx = (typ == 1 || typ == 3) ? 20 : -20;
+        const bool hoch = typ == 0 || typ == 1;
+        const QPoint knick = mitte + QPoint(dx, hoch ? -20 : 20);
+        const QPoint ende(knick.x(), hoch ? std::min(knick.y(), vorn) : std::max(knick.y(), hinten));
+        m.Fuehrung = QPolygon{mitte, knick, ende};
+        QRect r(QPoint(0, 0), QSize(masse.horizontalAdvance(m.Text) + 4, masse.height()));
+        if (dx > 0) r.moveLeft(ende.x() + 1);
+        else r.moveRight(ende.x() - 1);
+        if (hoch) r.moveBottom(ende.y());
+        else r.moveTop(ende.y());
+        m.Beschriftung = r;
+        marken.push_back(m);
+    };
+    if (schalter_.XD)
+        marke(plan.Pixel(double(f->SchwerpunktX) - px, double(f->AuftriebspunktY) - py), QColor(232, 184, 38), 98, xd[fall]);
+    if (schalter_.XS) marke(plan.Pixel(double(f->SchwerpunktX) - px, -py), QColor(255, 128, 255), 99, xs[fall]);
+    if (schalter_.XN) marke(plan.Pixel(double(f->Neutralpunkt) - px, -py), QColor(0, 255, 255), 100, xn[fall]);
+    return marken;
+}
+
 void TDiagramm2D::MarkierungAufSegment()
 {
     const TFLAECHE* fl = AktuelleFlaeche(szene_.get());
@@ -196,7 +427,7 @@ void TDiagramm2D::MarkierungAufSegment()
     if (!s || s->Grundrissschnitte.empty() || s->Grundrissschnitte.front()->Anzahl() == 0 ||
         s->Grundrissschnitte.back()->Anzahl() == 0) return;
     markierung_ = double(Erster(*s->Grundrissschnitte.front()).Y + Erster(*s->Grundrissschnitte.back()).Y) / 2.0;
-    const TPlan plan = PlanEinpassen(*fl, width(), height());
+    const TPlan plan = Plan(*fl, size());
     mauspunkt_ = QPoint(plan.Pixel(0, markierung_).x(), height() / 2);
     update();
 }
@@ -205,13 +436,13 @@ void TDiagramm2D::MarkierungSetzen(double y)
 {
     TFLAECHE* fl = AktuelleFlaeche(szene_.get());
     if (!fl) return;
-    TPlan plan = PlanEinpassen(*fl, width(), height());
+    TPlan plan = Plan(*fl, size());
     markierung_ = std::clamp(y, plan.SpannweiteMin, plan.SpannweiteMax);
     // A marker outside the area pulls the plan along until it lies a margin inside the edge.
     const int x = plan.Pixel(0, markierung_).x();
     if (x < 0) fl->Verschiebung2D.x += fl->Rand2D - x;
     else if (x >= width()) fl->Verschiebung2D.x -= x - (width() - 1 - fl->Rand2D);
-    plan = PlanEinpassen(*fl, width(), height());
+    plan = Plan(*fl, size());
     mauspunkt_ = QPoint(plan.Pixel(0, markierung_).x(), mauspunkt_.y());
     update();
 }
@@ -272,7 +503,8 @@ QImage TDiagramm2D::Bild(QSize groesse) const
     const TFLAECHE* fl = AktuelleFlaeche(szene_.get());
     if (!f || !fl) return bild;
     QPainter m(&bild);
-    const TPlan plan = PlanEinpassen(*fl, w, h);
+    m.setFont(font());
+    const TPlan plan = Plan(*fl, groesse);
     const QColor invers = farben_.InversHintergrund();
 
     // The outline of a surface's plan, shifted by its position against the current surface.
@@ -372,105 +604,33 @@ QImage TDiagramm2D::Bild(QSize groesse) const
         m.drawLine(viertel(*sn.front()), viertel(*sn.back()));
     }
 
-    // The curves of the strip results.
+    // The curves of the strip results, ca's stall marks under the ca curve.
     const std::vector<TStreifen> streifen = Streifen(*fl);
-    std::vector<double> ys;
-    for (const TStreifen& s : streifen) ys.push_back(s.Y());
     const bool gueltig = host_.Flags.ErgebnisseGueltig;
-    const bool profil = gueltig && host_.Flags.ProfilauswertungGueltig;
-    const auto reihe = [&](auto wert) {
-        std::vector<double> v;
-        for (std::size_t k = 0; k < streifen.size(); ++k) v.push_back(wert(int(k)));
-        return Gerastert(v);
+    const std::vector<TKurve> kurven = Kurven(groesse);
+    const auto kurve = [&kurven](TKurvenart art) -> const TKurve* {
+        for (const TKurve& k : kurven)
+            if (k.Art == art) return &k;
+        return nullptr;
     };
-    const auto slot = [&](int nr) { return reihe([&](int k) { return Wert(*fl, k, nr); }); };
-    if (gueltig && !streifen.empty()) {
-        if (schalter_.CaLokal && profil) {
-            // ca and its limits share one scale, so that a crossing shows where the strip stalls.
-            const std::vector<double> ca = slot(SlotCa), caMax = slot(SlotCaMax), caMin = slot(SlotCaMin);
-            auto [lo, hi] = Extreme(ca);
-            if (schalter_.CaLokalMinMax)
-                for (const auto* v : {&caMax, &caMin}) {
-                    const auto [a, b] = Extreme(*v);
-                    lo = std::min(lo, a);
-                    hi = std::max(hi, b);
-                }
-            const TSkala s = Skala({lo, hi}, h);
-            if (schalter_.CaLokalMinMax) {
-                Kurve(m, plan, ys, caMax, s, Stift(farben_.CaMaxLinie, Qt::DotLine), false);
-                Kurve(m, plan, ys, caMin, s, Stift(farben_.CaMaxLinie, Qt::DotLine), false);
-                m.setPen(Qt::NoPen);
-                m.setBrush(farben_.Stroemungsabriss);
-                for (std::size_t k = 0; k < streifen.size(); ++k) {
-                    const bool oben = ca[k] > caMax[k] && caMax[k] > 0.0;
-                    const bool unten = ca[k] < caMin[k] && caMin[k] < 0.0;
-                    if (!oben && !unten) continue;
-                    const double halb = Wert(*fl, int(k), SlotStreifenbreite) / 2.0;
-                    const int x0 = plan.Pixel(0, ys[k] - halb).x(), x1 = plan.Pixel(0, ys[k] + halb).x();
-                    const int y0 = s.Pixel(ca[k]), y1 = s.Pixel(oben ? caMax[k] : caMin[k]);
-                    m.drawRect(QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
-                                     QPoint(std::max(x0, x1), std::max(y0, y1) + 1)));
-                }
-                m.setBrush(Qt::NoBrush);
+    for (const TKurve& k : kurven) {
+        const TKurve* caMax = kurve(KurveCaMax);
+        const TKurve* caMin = kurve(KurveCaMin);
+        if (k.Art == KurveCa && caMax && caMin) {
+            m.setPen(Qt::NoPen);
+            m.setBrush(farben_.Stroemungsabriss);
+            for (std::size_t i = 0; i < k.Werte.size(); ++i) {
+                const double ca = k.Werte[i], oben = caMax->Werte[i], unten = caMin->Werte[i];
+                const bool ueber = ca > oben && oben > 0.0;
+                if (!ueber && !(ca < unten && unten < 0.0)) continue;
+                const double halb = Wert(*fl, int(i), SlotStreifenbreite) / 2.0;
+                const int x0 = plan.Pixel(0, k.Ys[i] - halb).x(), x1 = plan.Pixel(0, k.Ys[i] + halb).x();
+                const int y0 = k.Pixel(ca), y1 = k.Pixel(ueber ? oben : unten);
+                m.drawRect(QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1) + 1)));
             }
-            Kurve(m, plan, ys, ca, s, Stift(farben_.CaLinie, Qt::SolidLine), true);
+            m.setBrush(Qt::NoBrush);
         }
-        if (schalter_.GammaLokal) {
-            const std::vector<double> gamma = slot(SlotGamma);
-            const TSkala s = Skala(Extreme(gamma), h);
-            Kurve(m, plan, ys, gamma, s, Stift(farben_.GammaLinie, Qt::SolidLine), true);
-            if (schalter_.GammaVorgabe) {
-                // The prescribed shape sin^p over the span, scaled to the computed circulation.
-                double ymin = 1e10, ymax = -1e10;
-                for (const TStreifen& st : streifen)
-                    for (const TProfil* p : {st.Links, st.Rechts}) {
-                        ymin = std::min(ymin, double(Erster(*p).Y));
-                        ymax = std::max(ymax, double(Erster(*p).Y));
-                    }
-                const double c = (ymin + ymax) / 2.0, halb = (std::abs(ymin) + std::abs(ymax)) / 2.0;
-                const Extended pot = fl->Zirkulationsvorgabe;
-                std::vector<double> hy, hg;
-                for (int i = 0; i <= 51; ++i) {
-                    const double phi = M_PI - i * M_PI / 50.0;
-                    hy.push_back(c + halb * std::cos(phi));
-                    hg.push_back(double(Potenz(std::sin(phi), pot)));
-                }
-                double a = 0.0;
-                if (schalter_.GammaVorgabeIntegral) {
-                    double summe = 0.0, integral = 0.0;
-                    for (std::size_t k = 0; k < streifen.size(); ++k)
-                        summe += Wert(*fl, int(k), SlotGamma) * Wert(*fl, int(k), SlotStreifenbreite);
-                    for (int i = 0; i < 51; ++i) integral += (hg[i] + hg[i + 1]) / 2.0 * (hy[i + 1] - hy[i]);
-                    a = integral != 0.0 ? summe / integral : 0.0;
-                } else {
-                    for (std::size_t k = 0; k < streifen.size(); ++k) {
-                        const double y0 = double(Erster(*streifen[k].Links).Y), y1 = double(Erster(*streifen[k].Rechts).Y);
-                        if (c >= std::min(y0, y1) && c <= std::max(y0, y1)) {
-                            a = Wert(*fl, int(k), SlotGamma);
-                            break;
-                        }
-                    }
-                }
-                QPolygon hilfe;
-                for (int i = 0; i <= 50; ++i)
-                    hilfe << QPoint(plan.Pixel(0, hy[i]).x(), s.Pixel(double(std::llround(a * hg[i] * 1e9))));
-                m.setPen(Stift(farben_.GammaVorgabeLinie, Qt::DotLine));
-                m.drawPolyline(hilfe);
-            }
-        }
-        const auto einfach = [&](bool an, const std::vector<double>& werte, const QColor& farbe, Qt::PenStyle stil,
-                                 bool nulllinie) {
-            if (an) Kurve(m, plan, ys, werte, Skala(Extreme(werte), h), Stift(farbe, stil), nulllinie);
-        };
-        einfach(schalter_.CwiLokal, slot(SlotCwi), farben_.CwiLinie, Qt::SolidLine, true);
-        if (profil) {
-            einfach(schalter_.CwvLokal, slot(SlotCwv), farben_.CwvLinie, Qt::SolidLine, true);
-            if (schalter_.CwgLokal)
-                einfach(true, reihe([&](int k) { return Wert(*fl, k, SlotCwv) + Wert(*fl, k, SlotCwi); }),
-                        farben_.CwgLinie, Qt::SolidLine, true);
-        }
-        einfach(schalter_.AiLokal, slot(SlotAi), farben_.AiLinie, Qt::DashDotLine, false);
-        einfach(schalter_.ReLokal, slot(SlotRe), farben_.ReLinie, Qt::SolidLine, true);
+        Kurve(m, plan, k);
     }
 
     // The marker bar, and the local lift direction in the y-z plane above it.
@@ -520,22 +680,7 @@ QImage TDiagramm2D::Bild(QSize groesse) const
         }
     }
 
-    if (gueltig) {
-        // The leaders point away from each other: their directions follow the order of the marks.
-        const bool q1 = f->SchwerpunktX <= f->Neutralpunkt;
-        const bool q2 = RoundReal(4, f->AuftriebspunktY) >= 0.0L;
-        const int fall = (q1 ? 0 : 2) + (q2 ? 0 : 1);
-        constexpr std::array<int, 4> xd{1, 0, 3, 2}, xs{3, 2, 1, 0}, xn{2, 3, 0, 1};
-        const double px = double(fl->Position.x), py = double(fl->Position.y);
-        const auto text = [this](int n) { return QString::fromStdString(host_.Ausgabetext(n)); };
-        if (schalter_.XD)
-            Zeichen(m, plan.Pixel(double(f->SchwerpunktX) - px, double(f->AuftriebspunktY) - py), QColor(232, 184, 38),
-                    text(98), xd[fall]);
-        if (schalter_.XS)
-            Zeichen(m, plan.Pixel(double(f->SchwerpunktX) - px, -py), QColor(255, 128, 255), text(99), xs[fall]);
-        if (schalter_.XN)
-            Zeichen(m, plan.Pixel(double(f->Neutralpunkt) - px, -py), QColor(0, 255, 255), text(100), xn[fall]);
-    }
+    for (const TMarke& marke : Marken(groesse)) Zeichen(m, marke, farben_.Hintergrund);
 
     if (f->Schiebewinkel != 0.0L) {
         const QString text = QString::fromStdString(host_.Ausgabetext(85));
@@ -546,10 +691,10 @@ QImage TDiagramm2D::Bild(QSize groesse) const
         m.drawText(r, Qt::AlignCenter, text);
     }
 
-    if (schalter_.Blasenwarnung && profil) {
+    if (schalter_.Blasenwarnung && gueltig && host_.Flags.ProfilauswertungGueltig) {
         for (std::size_t k = 0; k < streifen.size(); ++k) {
             const double x = double(Letzter(*streifen[k].Links).X + Letzter(*streifen[k].Rechts).X) / 2.0;
-            const QPoint p = plan.Pixel(x, ys[k]);
+            const QPoint p = plan.Pixel(x, streifen[k].Y());
             if (Wert(*fl, int(k), SlotBlaseOben) == 1.0) {
                 m.setPen(farben_.BlasenwarnungOben);
                 m.drawPolygon(QPolygon{p + QPoint(-2, -5), p + QPoint(2, -5), p + QPoint(0, -11)});
@@ -558,6 +703,43 @@ QImage TDiagramm2D::Bild(QSize groesse) const
                 m.setPen(farben_.BlasenwarnungUnten);
                 m.drawPolygon(QPolygon{p + QPoint(-2, -11), p + QPoint(2, -11), p + QPoint(0, -5)});
             }
+        }
+    }
+    // The value scale of the curve switched on last, in its colour, in the strip left of the plan.
+    if (const int traeger = Skalenkurve(kurven); traeger >= 0) {
+        const TKurve& k = kurven[std::size_t(traeger)];
+        const int achse = Skalenrand(groesse) - 6;
+        m.setPen(k.Stift.color());
+        m.drawLine(achse, 20, achse, h - 20);
+        const std::vector<TSkalenstrich> striche = Skalenstriche(groesse);
+        const double schritt = striche.size() > 1 ? std::abs(striche[1].Wert - striche[0].Wert) : 1.0;
+        const int zeilenhoehe = m.fontMetrics().height();
+        for (const TSkalenstrich& strich : striche) {
+            m.drawLine(achse - 4, strich.Pixel, achse, strich.Pixel);
+            m.drawText(QRect(0, strich.Pixel - zeilenhoehe / 2, achse - 6, zeilenhoehe), Qt::AlignRight | Qt::AlignVCenter,
+                       Skalentext(strich.Wert, schritt));
+        }
+    }
+
+    // The legend: each curve drawn by its name, in its pen; the one with the scale in bold.
+    if (const QRect rahmen = Legendenrahmen(groesse); !rahmen.isEmpty()) {
+        m.fillRect(rahmen, farben_.Hintergrund);
+        m.setPen(QColor(176, 176, 176));
+        m.drawRect(rahmen.adjusted(0, 0, -1, -1));
+        const int zeilenhoehe = m.fontMetrics().height();
+        const int traeger = Skalenkurve(kurven);
+        for (std::size_t i = 0; i < kurven.size(); ++i) {
+            const int y = rahmen.top() + 4 + int(i) * zeilenhoehe + zeilenhoehe / 2;
+            m.setPen(kurven[i].Stift);
+            m.drawLine(rahmen.left() + 4, y, rahmen.left() + 22, y);
+            QFont schrift = m.font();
+            schrift.setBold(int(i) == traeger);
+            m.setFont(schrift);
+            m.setPen(kurven[i].Stift.color());
+            m.drawText(QRect(rahmen.left() + 26, y - zeilenhoehe / 2, rahmen.width() - 28, zeilenhoehe),
+                       Qt::AlignLeft | Qt::AlignVCenter, kurven[i].Name);
+            schrift.setBold(false);
+            m.setFont(schrift);
         }
     }
     return bild;
@@ -574,7 +756,7 @@ void TDiagramm2D::Klick(QPoint pixel)
     const TFLAECHE* fl = AktuelleFlaeche(szene_.get());
     if (!fl) return;
     mauspunkt_ = pixel;
-    const TPlan plan = PlanEinpassen(*fl, width(), height());
+    const TPlan plan = Plan(*fl, size());
     if (plan.Massstab <= 0.0) return;
     markierung_ = std::clamp((pixel.x() - plan.Ursprung.x()) / plan.Massstab, plan.SpannweiteMin, plan.SpannweiteMax);
     const int k = Markierungsstreifen();
