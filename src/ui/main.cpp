@@ -3,11 +3,14 @@
 // "velion --bildschirmfoto FILE.png [--seite NAME] [--berechnen] [SCENE.vel]" renders it into a picture;
 // "--sprache NAME" chooses the language as its item of the "Sprachen" menu does;
 // "--ansicht 3d|2d" renders only that drawing with its controls, "--ansicht polaren" the polar
-// window's chart after the scene's total-polar series, "--knopf NAME" presses a display
+// window's chart after the scene's total-polar series ("polarentabelle" its table), "--knopf NAME" presses a display
 // toggle first and "--betrachtung WX,WY,WZ,ABSTAND" sets the 3D view's angles and distance.
+// The picture is made without a person at the screen: a message that would open a dialog goes to
+// stderr and ends the run with 2 (bad input) or 1 (the computation or the picture failed).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTabWidget>
@@ -15,6 +18,7 @@
 
 #include <array>
 #include <iostream>
+#include <optional>
 
 #include "app/Sprachtexte.h"
 #include "ui/app/Bildschirmelemente.h"
@@ -26,6 +30,59 @@
 #include "ui/settings/Farbtabelle.h"
 #include "ui/settings/Verzeichnisfenster.h"
 #include "ui/view/Ansicht3D.h"
+
+namespace {
+
+/// Exit codes of the screenshot mode.
+constexpr int FehlerRechnung = 1;
+constexpr int FehlerEingabe = 2;
+
+/// Nobody answers a dialog in the screenshot mode: each one that opens is closed at once and its
+/// text kept, and the error texts the host answered by itself are collected too, so that the run
+/// can write them to stderr and end.
+class TMeldungswache : public QObject {
+public:
+    explicit TMeldungswache(const TFensterHost& host) : host_(host) { qApp->installEventFilter(this); }
+
+    /// Writes the messages since the last call to stderr; true when there was one.
+    bool Melden()
+    {
+        bool gemeldet = false;
+        for (; gesehen_ < host_.GezeigteFehlertexte.size(); ++gesehen_) {
+            Ausgeben(QString::fromStdString(host_.Texte.Fehlertext(host_.GezeigteFehlertexte[gesehen_]).Text));
+            gemeldet = true;
+        }
+        for (const QString& text : dialoge_) Ausgeben(text);
+        gemeldet = gemeldet || !dialoge_.isEmpty();
+        dialoge_.clear();
+        return gemeldet;
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(objekt);
+        if (ereignis->type() == QEvent::Show && dialog && dialog->isModal()) {
+            const auto* box = qobject_cast<QMessageBox*>(dialog);
+            dialoge_ << (box ? box->text() : dialog->windowTitle());
+            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    static void Ausgeben(QString text)
+    {
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        std::cerr << "velion: " << text.trimmed().toStdString() << "\n";
+    }
+
+    const TFensterHost& host_;
+    std::size_t gesehen_ = 0;
+    QStringList dialoge_;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -57,14 +114,14 @@ int main(int argc, char* argv[])
         else if (a.endsWith(QStringLiteral(".vel"), Qt::CaseInsensitive)) szene = a;
         else {
             std::cerr << "velion: unbekanntes Argument " << a.toStdString()
-                      << "\nAufruf: velion [--bildschirmfoto DATEI.png [--seite NAME | --ansicht 3d|2d|polaren] [--knopf NAME]..."
+                      << "\nAufruf: velion [--bildschirmfoto DATEI.png [--seite NAME | --ansicht 3d|2d|polaren|polarentabelle] [--knopf NAME]..."
                          " [--betrachtung WX,WY,WZ,ABSTAND] [--berechnen]] [--sprache NAME] [SZENE.vel]\n";
             return 2;
         }
     }
-    if (!ansicht.isEmpty() && ansicht != QStringLiteral("3d") && ansicht != QStringLiteral("2d") &&
-        ansicht != QStringLiteral("polaren")) {
-        std::cerr << "velion: --ansicht erwartet 3d, 2d oder polaren, nicht " << ansicht.toStdString() << "\n";
+    const bool polaren = ansicht == QStringLiteral("polaren") || ansicht == QStringLiteral("polarentabelle");
+    if (!ansicht.isEmpty() && ansicht != QStringLiteral("3d") && ansicht != QStringLiteral("2d") && !polaren) {
+        std::cerr << "velion: --ansicht erwartet 3d, 2d, polaren oder polarentabelle, nicht " << ansicht.toStdString() << "\n";
         return 2;
     }
     std::array<double, 4> blick{};
@@ -88,19 +145,46 @@ int main(int argc, char* argv[])
     }
 
     THauptfenster fenster;
+    // Installed first, so that even a message of the start-up is caught.
+    std::optional<TMeldungswache> wache;
+    if (!bild.isEmpty()) {
+        wache.emplace(fenster.Host);
+        fenster.Host.AutomatischeAntwort = KnopfOK;
+    }
     SchriftinfoAnwenden(Programmverzeichnis(), QApplication::topLevelWidgets());
-    if (!bild.isEmpty()) fenster.Host.AutomatischeAntwort = KnopfOK;
     if (!sprache.isEmpty()) fenster.SpracheWaehlen(sprache);
-    if (!szene.isEmpty() && !fenster.SzeneOeffnen(szene.toStdString()) && !bild.isEmpty()) return 1;
+    if (bild.isEmpty()) {
+        if (!szene.isEmpty()) fenster.SzeneOeffnen(szene.toStdString());
+        fenster.show();
+        return QApplication::exec();
+    }
+
+    const bool geladen = szene.isEmpty() || fenster.SzeneOeffnen(szene.toStdString());
+    if (wache->Melden() || !geladen) return FehlerEingabe;
     fenster.show();
-    if (bild.isEmpty()) return QApplication::exec();
+    QApplication::processEvents();
+    // The 3D view fits a new aircraft on its first drawing; a camera given here comes after that.
+    fenster.Ansicht3D()->Bild();
+    QApplication::processEvents();
 
     if (berechnen) fenster.BerechnungStarten();
+    if (wache->Melden()) return FehlerRechnung;
+    // The picture of a window, unless a message came up while it was prepared.
+    const auto speichern = [&](QWidget* w) {
+        QApplication::processEvents();
+        if (wache->Melden()) return FehlerRechnung;
+        if (!w->grab().save(bild)) {
+            std::cerr << "velion: " << bild.toStdString() << " konnte nicht geschrieben werden\n";
+            return FehlerRechnung;
+        }
+        fenster.Geaendert = false;
+        return 0;
+    };
     for (const QString& name : knoepfe) {
         auto* knopf = fenster.findChild<QAbstractButton*>(name);
         if (!knopf || !knopf->isCheckable()) {
             std::cerr << "velion: kein Schalter " << name.toStdString() << "\n";
-            return 2;
+            return FehlerEingabe;
         }
         knopf->click();
     }
@@ -110,50 +194,35 @@ int main(int argc, char* argv[])
         fenster.Aktualisieren();
         fenster.NeuZeichnen();
     }
-    if (ansicht == QStringLiteral("polaren")) {
-        // The series the scene's settings describe, then the window on its chart tab.
+    if (polaren) {
+        // The series the scene's settings describe, then the window on its chart or table tab.
         TSeiteGesamtpolaren* polarseite = fenster.SeiteGesamtpolaren();
         fenster.SeiteZeigen(QStringLiteral("SeiteGesamtpolaren"));
         polarseite->Starten();
         TPolarfenster* polar = polarseite->Polarfenster();
+        if (wache->Melden()) return FehlerRechnung;
         if (polar->Liste().Count() == 0) {
             std::cerr << "velion: die Gesamtpolare der Szene lieferte keine Polare\n";
-            return 1;
+            return FehlerRechnung;
         }
         polar->Zeigen();
-        polar->Reiter()->setCurrentIndex(1);
+        polar->Reiter()->setCurrentIndex(ansicht == QStringLiteral("polaren") ? 1 : 0);
         QApplication::processEvents();
         polar->Auffrischen();
-        QApplication::processEvents();
-        if (!polar->grab().save(bild)) {
-            std::cerr << "velion: " << bild.toStdString() << " konnte nicht geschrieben werden\n";
-            return 1;
-        }
-        fenster.Geaendert = false;
-        return 0;
+        return speichern(polar);
     }
     if (!ansicht.isEmpty()) {
         // Only the one drawing, widened over the room of the other.
         const bool drei = ansicht == QStringLiteral("3d");
         fenster.findChild<QWidget*>(drei ? QStringLiteral("Gruppe2D") : QStringLiteral("Gruppe3D"))->hide();
         fenster.resize(1800, 900);
-        QApplication::processEvents();
-        QWidget* gruppe = fenster.findChild<QWidget*>(drei ? QStringLiteral("Gruppe3D") : QStringLiteral("Gruppe2D"));
-        if (!gruppe->grab().save(bild)) {
-            std::cerr << "velion: " << bild.toStdString() << " konnte nicht geschrieben werden\n";
-            return 1;
-        }
-        fenster.Geaendert = false;
-        return 0;
+        return speichern(fenster.findChild<QWidget*>(drei ? QStringLiteral("Gruppe3D") : QStringLiteral("Gruppe2D")));
     }
     if (!seite.isEmpty()) {
         if (seite.compare(QStringLiteral("Berechnete Werte"), Qt::CaseInsensitive) == 0 ||
             seite.compare(QStringLiteral("Ergebnisfenster"), Qt::CaseInsensitive) == 0) {
             fenster.Ergebnisfenster()->Zeigen();
-            QApplication::processEvents();
-            if (!fenster.Ergebnisfenster()->grab().save(bild)) return 1;
-            fenster.Geaendert = false;
-            return 0;
+            return speichern(fenster.Ergebnisfenster());
         }
         // The settings windows, shown without their modal loop.
         QDialog* einstellungsfenster = nullptr;
@@ -166,21 +235,12 @@ int main(int argc, char* argv[])
         }
         if (einstellungsfenster) {
             einstellungsfenster->show();
-            QApplication::processEvents();
-            if (!einstellungsfenster->grab().save(bild)) return 1;
-            fenster.Geaendert = false;
-            return 0;
+            return speichern(einstellungsfenster);
         }
         if (!fenster.SeiteZeigen(seite)) {
             std::cerr << "velion: keine Seite " << seite.toStdString() << "\n";
-            return 2;
+            return FehlerEingabe;
         }
     }
-    QApplication::processEvents();
-    if (!fenster.grab().save(bild)) {
-        std::cerr << "velion: " << bild.toStdString() << " konnte nicht geschrieben werden\n";
-        return 1;
-    }
-    fenster.Geaendert = false;
-    return 0;
+    return speichern(&fenster);
 }

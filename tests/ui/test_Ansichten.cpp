@@ -2,7 +2,11 @@
 // distance, which panel a click picks, the mouse turning the view, the marker bar of the spanwise
 // diagrams with its information line, the curves in the diagram and (with OpenGL) the rendered aircraft.
 #include <QAbstractButton>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QtTest>
@@ -453,6 +457,68 @@ private slots:
         // to full red where it faces it: an overlit model is one flat, saturated colour.
         QVERIFY2(hell.red() < 250 && dunkel.red() < 0.8 * hell.red() && dunkel.red() > 30,
                  qPrintable(hell.name() + QStringLiteral(" ") + dunkel.name()));
+    }
+
+    void BildschirmfotoWartetAufNiemanden()
+    {
+        if (!TAnsicht3D::OpenGLVerfuegbar()) QSKIP("no OpenGL on this platform");
+        THauptfenster fenster;
+        QDir ordner(QDir::temp().filePath(QStringLiteral("velion_bildschirmfoto_test")));
+        ordner.removeRecursively();
+        QVERIFY(ordner.mkpath(QStringLiteral(".")));
+        QFile vorlage(QStringLiteral(VELION_EXAMPLES "/Segler.vel"));
+        QVERIFY(vorlage.open(QIODevice::ReadOnly));
+        const QByteArray segler = vorlage.readAll();
+        const auto schreiben = [&ordner](const char* name, const QByteArray& inhalt) {
+            QFile datei(ordner.filePath(QString::fromLatin1(name)));
+            datei.open(QIODevice::WriteOnly);
+            datei.write(inhalt);
+            return datei.fileName();
+        };
+        QByteArray kaputt = segler;
+        kaputt.replace("PROFILTIEFE=0.22000", "PROFILTIEFE=0.2x2");
+        // Without mass the design computation refuses to start.
+        QString leicht = QString::fromLatin1(segler);
+        leicht.replace(QRegularExpression(QStringLiteral("(MASSEN?)=[0-9.]+")), QStringLiteral("\\1=0.00000"));
+        const QString bildname = ordner.filePath(QStringLiteral("bild.png"));
+        struct TFall {
+            const char* name;
+            QString szene;
+            bool berechnen;
+            int code;
+            QString meldung;
+        };
+        const std::vector<TFall> faelle{
+            {"fehlt", ordner.filePath(QStringLiteral("nichtda.vel")), false, 2, QStringLiteral("nichtda.vel")},
+            {"kaputt", schreiben("kaputt.vel", kaputt), false, 2, QStringLiteral("0.2x2")},
+            {"ohne Masse", schreiben("leicht.vel", leicht.toLatin1()), true, 1,
+             QString::fromStdString(fenster.Host.Texte.Fehlertext(33).Text).section(QLatin1Char('\r'), 0, 0)},
+            {"gut", QStringLiteral(VELION_EXAMPLES "/Segler.vel"), true, 0, QString()},
+        };
+        for (const TFall& fall : faelle) {
+            QFile::remove(bildname);
+            QStringList argumente{QStringLiteral("--bildschirmfoto"), bildname, fall.szene};
+            if (fall.berechnen) argumente.prepend(QStringLiteral("--berechnen"));
+            QProcess programm;
+            QElapsedTimer uhr;
+            uhr.start();
+            programm.start(QStringLiteral(VELION_PROGRAMM), argumente);
+            const bool fertig = programm.waitForFinished(180000);
+            if (!fertig) programm.kill();
+            const QString fehler = QString::fromUtf8(programm.readAllStandardError());
+            QVERIFY2(fertig, fall.name);
+            QVERIFY2(programm.exitStatus() == QProcess::NormalExit && programm.exitCode() == fall.code,
+                     qPrintable(QStringLiteral("%1: %2\n%3").arg(QString::fromLatin1(fall.name)).arg(programm.exitCode()).arg(fehler)));
+            if (fall.code == 0) {
+                QVERIFY(!QImage(bildname).isNull());
+                continue;
+            }
+            QVERIFY2(fehler.contains(fall.meldung) && !QFile::exists(bildname),
+                     qPrintable(QString::fromLatin1(fall.name) + QStringLiteral(": ") + fehler));
+            // Bad input is told at once, before any window would wait.
+            if (fall.code == 2) QVERIFY2(uhr.elapsed() < 30000, fall.name);
+        }
+        ordner.removeRecursively();
     }
 };
 
