@@ -221,6 +221,8 @@ TPolarfenster::TPolarfenster(THauptfenster& hauptfenster) : QMainWindow(&hauptfe
 void TPolarfenster::Zeigen()
 {
     const QScreen* bildschirm = screen();
+    // On a small screen the window takes what there is rather than reaching past its edge.
+    if (bildschirm) resize(size().boundedTo(bildschirm->availableGeometry().size() - (frameGeometry().size() - size())));
     show();
     if (bildschirm) move(frameGeometry().x(), bildschirm->availableGeometry().top());
     raise();
