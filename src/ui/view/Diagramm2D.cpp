@@ -129,7 +129,10 @@ double Rundschritt(double spanne, double anzahl)
 QString Skalentext(double wert, double schritt)
 {
     const int dezimalen = std::clamp(int(-std::floor(std::log10(schritt) + 1e-9)), 0, 6);
-    return QLocale().toString(std::abs(wert) < schritt / 2.0 ? 0.0 : wert, 'f', dezimalen);
+    // No thousands separator: with a decimal comma "140.000" would read as a fraction.
+    QLocale ort;
+    ort.setNumberOptions(QLocale::OmitGroupSeparator);
+    return ort.toString(std::abs(wert) < schritt / 2.0 ? 0.0 : wert, 'f', dezimalen);
 }
 
 /// The widest scale label the strip at the left keeps room for.
