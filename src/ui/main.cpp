@@ -4,7 +4,7 @@
 // "--sprache NAME" chooses the language as its item of the "Sprachen" menu does;
 // "--ansicht 3d|2d" renders only that drawing with its controls, "--ansicht polaren" the polar
 // window's chart after the scene's total-polar series ("polarentabelle" its table), "--knopf NAME" presses a display
-// toggle first and "--betrachtung WX,WY,WZ,ABSTAND" sets the 3D view's angles and distance.
+// toggle first and "--betrachtung WX,WY,WZ,ABSTAND" sets the 3D view's angles and distance (0: fitted).
 // The picture is made without a person at the screen: a message that would open a dialog goes to
 // stderr and ends the run with 2 (bad input) or 1 (the computation or the picture failed).
 #include <QAbstractButton>
@@ -189,8 +189,10 @@ int main(int argc, char* argv[])
         knopf->click();
     }
     if (!betrachtung.isEmpty() && fenster.Szene->Flugzeug) {
+        // The aircraft centred for the new angles, then at the distance asked for (0: fitted).
         fenster.Szene->Flugzeug->Betrachtungswinkel = {blick[0], blick[1], blick[2]};
-        fenster.Szene->Flugzeug->AnsichtPosition.z = blick[3];
+        fenster.Ansicht3D()->Einpassen();
+        if (blick[3] != 0.0) fenster.Szene->Flugzeug->AnsichtPosition.z = blick[3];
         fenster.Aktualisieren();
         fenster.NeuZeichnen();
     }
