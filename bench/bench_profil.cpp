@@ -12,7 +12,7 @@ namespace {
 TProfil Naca2412()
 {
     TProfil p;
-    p.LoadDat(VELION_EXAMPLES "/Naca2412.dat");
+    p.LoadDat(VELION_TESTDATA "/Naca2412.dat");
     return p;
 }
 

@@ -24,8 +24,6 @@ TCliAufruf Profile(const std::vector<std::string>& argumente)
 
 std::string Daten(const char* name) { return std::string(VELION_TESTDATA) + "/" + name; }
 
-std::string Beispiel(const char* name) { return std::string(VELION_EXAMPLES) + "/" + name; }
-
 // The JSON object of a run that must succeed.
 nlohmann::json Json(std::vector<std::string> argumente)
 {
@@ -74,7 +72,7 @@ TEST(BefehlProfile, UnreadableInputExitsWithTwoAndOneMessage)
 
 TEST(BefehlProfile, JsonHasCharacteristicValuesAndPanelPolar)
 {
-    const nlohmann::json j = Json({"--alpha", "0:8:2", Beispiel("Naca2412.dat")});
+    const nlohmann::json j = Json({"--alpha", "0:8:2", Daten("Naca2412.dat")});
     for (const char* name : {"Dicke", "Dickenruecklage", "Woelbung", "Woelbungsruecklage", "Alfa0", "Cm0",
                              "Auftriebsanstieg", "Neutralpunktlage", "AlfaIdeal", "CaIdeal"}) {
         SCOPED_TRACE(name);
@@ -93,13 +91,13 @@ TEST(BefehlProfile, JsonHasCharacteristicValuesAndPanelPolar)
             EXPECT_GT(polare[k]["Ca"].get<double>(), polare[k - 1]["Ca"].get<double>());
         }
     }
-    EXPECT_TRUE(Json({Beispiel("Naca2412.dat")})["Polare"].empty());
+    EXPECT_TRUE(Json({Daten("Naca2412.dat")})["Polare"].empty());
 }
 
 TEST(BefehlProfile, StripAnalysisPerAngleAndBubbleSwitch)
 {
-    const nlohmann::json ohne = Json({"--alpha", "2:-2:2", "--re", "5e4", Beispiel("Naca2412.dat")});
-    const nlohmann::json mit = Json({"--alpha", "2:-2:2", "--re", "5e4", "--blase", Beispiel("Naca2412.dat")});
+    const nlohmann::json ohne = Json({"--alpha", "2:-2:2", "--re", "5e4", Daten("Naca2412.dat")});
+    const nlohmann::json mit = Json({"--alpha", "2:-2:2", "--re", "5e4", "--blase", Daten("Naca2412.dat")});
     ASSERT_EQ(ohne["Polare"].size(), 3u);
     ASSERT_EQ(mit["Polare"].size(), 3u);
     EXPECT_DOUBLE_EQ(ohne["Polare"][2]["Alfa"].get<double>(), -2.0);
@@ -120,14 +118,14 @@ TEST(BefehlProfile, StripAnalysisPerAngleAndBubbleSwitch)
 
 TEST(BefehlProfile, TextListsValuesWithUnitsAndThePolarTable)
 {
-    const TCliAufruf a = Profile({"--alpha", "4", "--re", "2e5", Beispiel("Naca2412.dat")});
+    const TCliAufruf a = Profile({"--alpha", "4", "--re", "2e5", Daten("Naca2412.dat")});
     EXPECT_EQ(a.Rueckgabe, 0) << a.Fehler;
     for (const char* zeile : {"Beiwerte:", "  Dicke = 11.98500 %", "  Nullauftriebswinkel Alfa0 = -2.07", "Polare:",
                               "BlaseUnten", "    4.00000"}) {
         SCOPED_TRACE(zeile);
         EXPECT_NE(a.Aus.find(zeile), std::string::npos) << a.Aus;
     }
-    const TCliAufruf englisch = Profile({"--sprache", "english", Beispiel("Naca2412.dat")});
+    const TCliAufruf englisch = Profile({"--sprache", "english", Daten("Naca2412.dat")});
     EXPECT_EQ(englisch.Rueckgabe, 0) << englisch.Fehler;
     EXPECT_NE(englisch.Aus.find("  Camber position = 42.42900 %"), std::string::npos) << englisch.Aus;
 }
@@ -140,7 +138,7 @@ TEST(BefehlProfile, BadAnalysisOptionsExitWithTwo)
     };
     for (std::vector<std::string> argumente : faelle) {
         SCOPED_TRACE(::testing::PrintToString(argumente));
-        argumente.push_back(Beispiel("Naca2412.dat"));
+        argumente.push_back(Daten("Naca2412.dat"));
         const TCliAufruf a = Profile(argumente);
         EXPECT_EQ(a.Rueckgabe, 2) << a.Fehler;
         EXPECT_FALSE(a.Fehler.empty());
