@@ -31,12 +31,12 @@ def profilblock(ziffern):
 
 
 def segment(breite, tiefe, profil, verwindung=0.0, vform=0.0, pfeil=0.0, panels=4, verteilung="LINEAR",
-            klappe=(25.0, 25.0), gruppe=0, invers=False):
+            klappe=(25.0, 25.0), gruppe=0, invers=False, ausschlag=0.0):
     return ([
         f"SEGMENTBREITE={zahl(breite)}", f"PROFILTIEFE={zahl(tiefe)}", f"VERWINDUNGSWINKEL={zahl(verwindung)}",
         f"V-FORM_WINKEL={zahl(vform)}", f"PFEILWINKEL={zahl(pfeil)}", f"ANZAHL PANELS Y={panels}",
         f"VERTEILUNG={verteilung}", f"KLAPPENTIEFE LINKS,RECHTS={zahl(klappe[0])} {zahl(klappe[1])}",
-        f"KLAPPENGRUPPE={gruppe}", f"KLAPPENINVERSE={'TRUE' if invers else 'FALSE'}",
+        f"KLAPPENAUSSCHLAG={zahl(ausschlag)}", f"KLAPPENGRUPPE={gruppe}", f"KLAPPENINVERSE={'TRUE' if invers else 'FALSE'}",
     ], profil)
 
 
@@ -112,14 +112,19 @@ def segler():
 
 def nurfluegel():
     # 1.4 m swept flying wing: 25° leading-edge sweep, washout to -3° at the tips, elevons on the
-    # outer segments moving together for pitch (group 1).
-    links = [segment(-0.35, 0.15, "0009", -3.0, 1.0, 25.0, 6, klappe=(22, 22), gruppe=1),
+    # outer segments moving together for pitch (group 1). The cambered root airfoil pitches the
+    # nose down; as on the real model, the elevons are trimmed 4° up (reflex) and the centre of
+    # gravity sits 8 % of the reference chord ahead of the neutral point (0.185 m against about
+    # 0.204 m). The design at that centre of gravity then flies upright: about 4.3°, CA 0.26,
+    # 12 m/s, glide ratio about 17.
+    reflex = -4.0
+    links = [segment(-0.35, 0.15, "0009", -3.0, 1.0, 25.0, 6, klappe=(22, 22), gruppe=1, ausschlag=reflex),
              segment(-0.35, 0.23, "1410", -1.0, 1.0, 25.0, 5, klappe=(0, 0))]
     rechts = [segment(0.35, 0.23, "1410", -1.0, 1.0, 25.0, 5, klappe=(0, 0)),
-              segment(0.35, 0.15, "0009", -3.0, 1.0, 25.0, 6, klappe=(22, 22), gruppe=1)]
+              segment(0.35, 0.15, "0009", -3.0, 1.0, 25.0, 6, klappe=(22, 22), gruppe=1, ausschlag=reflex)]
     wing = flaeche("FLUEGEL", "Nurflügel", (0, 0, 0), 0.30, "1410", 0.45, links + rechts, panels_x=6)
     extra = [("BESCHREIBUNG_KLAPPENGRUPPE1", "Elevons")]
-    f = flugzustand("Velion", "Nurflügel 1,4 m", 0.35, 3.0, 0.3, 0.19, 12.0, 4, extra)
+    f = flugzustand("Velion", "Nurflügel 1,4 m", 0.35, 4.0, 0.26, 0.185, 12.0, 4, extra)
     return szene(f, [wing])
 
 
