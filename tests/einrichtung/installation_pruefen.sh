@@ -49,7 +49,7 @@ grep -qx 'MimeType=application/x-velion-scene;' "$prefix/share/applications/veli
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$prefix/share/applications/velion.desktop"; fi
 # The scene type as a desktop's MIME database sees it: a .vel file is a Velion scene.
 if command -v update-mime-database >/dev/null; then
-  update-mime-database "$prefix/share/mime"
+  meldung=$(update-mime-database "$prefix/share/mime" 2>&1) || { echo "$meldung" >&2; fail "update-mime-database"; }
   grep -q 'application/x-velion-scene' "$prefix/share/mime/globs2" || fail "the MIME database has no scene type"
   grep -q 'application/x-velion-scene:\*\.vel' "$prefix/share/mime/globs2" || fail "*.vel is not a Velion scene"
 fi
@@ -62,7 +62,8 @@ fi
 
 # The Debian package: the same files under /usr, with the desktop entry and the scene type.
 if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
-  (cd "$build" && cpack -G DEB -B "$tmp/paket" >/dev/null) || fail "cpack -G DEB"
+  # Uncompressed: the test reads the file list only, and packing the sanitizer build takes long.
+  (cd "$build" && cpack -G DEB -B "$tmp/paket" -D CPACK_DEBIAN_COMPRESSION_TYPE=none >/dev/null) || fail "cpack -G DEB"
   deb=$(ls "$tmp"/paket/*.deb)
   dpkg-deb -c "$deb" >inhalt.txt
   for f in ./usr/bin/velion ./usr/bin/velion-cli ./usr/lib/velion/velion ./usr/lib/velion/VELION_DOC/ENGLISH/hilfe/index.html \
