@@ -50,10 +50,11 @@ void Bild3DSegler(benchmark::State& state)
     TZeichenfarben farben;
     TAnsicht3D ansicht(szene, schalter, farben);
     ansicht.resize(800, 600);
+    // The first picture fits the new aircraft; the frames timed then all use this camera.
+    if (ansicht.Bild().isNull()) state.SkipWithError("no picture");
     TFLUGZEUG& f = *szene->Flugzeug;
     f.AnsichtPosition = {0, 0, 4};
     f.Betrachtungswinkel = {25, 240, 0};
-    if (ansicht.Bild().isNull()) state.SkipWithError("no picture");
     for (auto _ : state) {
         f.Betrachtungswinkel.y = std::fmod(f.Betrachtungswinkel.y + 1.0L, 360.0L);
         benchmark::DoNotOptimize(ansicht.Bild());
