@@ -1,14 +1,18 @@
 // Code-page conversion, line splitting and atomic replacement of text files.
 #include "common/Textdatei.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <random>
 #include <system_error>
 
 #include "common/Fehler.h"
@@ -193,22 +197,128 @@ std::filesystem::path Speicherziel(const std::filesystem::path& datei)
     return ziel;
 }
 
-/// Permissions of a new file: what the process's file-creation mask leaves of rw-rw-rw-.
+/// Permissions of a new file: what the process's file-creation mask leaves of rw-rw-r--; a file
+/// anyone may change is never made. The mask
+/// is read from the process status, so that no other thread ever runs under a changed one; only
+/// where that is not available is it set and restored.
 mode_t NeueDateirechte()
 {
+    std::ifstream status("/proc/self/status");
+    for (std::string zeile; std::getline(status, zeile);)
+        if (zeile.starts_with("Umask:")) return 0664 & ~static_cast<mode_t>(std::strtoul(zeile.c_str() + 6, nullptr, 8));
     const mode_t maske = ::umask(0);
     ::umask(maske);
-    return 0666 & ~maske;
+    return 0664 & ~maske;
+}
+
+std::string Schreibfehler() { return Sprachwahl("genug Platz zum Schreiben (Schreibfehler)", "enough room to write (write error)"); }
+
+/// Writes all of `inhalt` to `fd`; false on a write error.
+bool AllesSchreiben(int fd, std::string_view inhalt)
+{
+    std::size_t geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        geschrieben += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+/// A named pipe, a device or a socket is not ours to replace: the output goes into it as a stream.
+void InStromSchreiben(const std::filesystem::path& datei, const std::filesystem::path& ziel, std::string_view inhalt)
+{
+    const int fd = ::open(ziel.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw EDatei(datei.string(), 0, "", Sprachwahl("ein beschreibbares Ziel (", "a writable target (") + std::strerror(errno) + ")");
+    const bool gut = AllesSchreiben(fd, inhalt);
+    if (::close(fd) != 0 || !gut) throw EDatei(datei.string(), 0, "", Schreibfehler());
 }
 
 }  // namespace
 
-void SchreibeDateiAtomar(const std::filesystem::path& datei, std::string_view inhalt)
+void ErsetzbarkeitPruefen(const std::filesystem::path& datei)
 {
+    struct stat st {};
     const std::filesystem::path ziel = Speicherziel(datei);
-    // A fresh temporary name beside the target, created exclusively: nothing that already lies
-    // there (a file or a planted link) is ever opened or followed.
-    const std::filesystem::path ordner = ziel.parent_path().empty() ? std::filesystem::path(".") : ziel.parent_path();
+    if (::stat(ziel.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    // As cp and editors do: a file its owner made read-only, or one this user may not write, stays.
+    if ((st.st_mode & S_IWUSR) == 0 || ::access(ziel.c_str(), W_OK) != 0)
+        throw EDatei(datei.string(), 0, "",
+                     Sprachwahl("eine beschreibbare Datei (sie ist schreibgeschützt und bleibt unverändert)",
+                                "a writable file (it is write-protected and stays unchanged)"));
+}
+
+namespace {
+
+/// Fills the fresh file `fd` and gives it its permissions; throws EDatei (after `verwerfen`) on a
+/// write error.
+void Fuellen(int fd, std::string_view inhalt, mode_t rechte, const std::function<void(const std::string&)>& verwerfen)
+{
+    if (!AllesSchreiben(fd, inhalt)) verwerfen(Schreibfehler());
+    if (::fchmod(fd, rechte) != 0 || ::fsync(fd) != 0) verwerfen(Schreibfehler());
+}
+
+/// Moves the complete temporary file over the target; throws EDatei when the target cannot be replaced.
+void Umbenennen(const std::filesystem::path& datei, const std::filesystem::path& temporaer, const std::filesystem::path& ziel)
+{
+    std::error_code fehler;
+    std::filesystem::rename(temporaer, ziel, fehler);
+    if (fehler) {
+        std::error_code ignoriert;
+        std::filesystem::remove(temporaer, ignoriert);
+        throw EDatei(datei.string(), 0, "", Sprachwahl("eine ersetzbare Datei (", "a replaceable file (") + fehler.message() + ")");
+    }
+}
+
+/// A hidden name beside `ziel` that does not exist yet: "." name "." six random characters.
+std::filesystem::path VersteckterName(const std::filesystem::path& ordner, const std::filesystem::path& ziel)
+{
+    static constexpr char Zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static thread_local std::mt19937 zufall{std::random_device{}()};
+    std::string name = "." + ziel.filename().string() + ".";
+    for (int k = 0; k < 6; ++k) name += Zeichen[std::uniform_int_distribution<int>(0, 61)(zufall)];
+    return ordner / name;
+}
+
+/// The write through an unnamed file (O_TMPFILE): until it is complete it has no name, so a
+/// process killed while writing leaves nothing behind. False, with nothing done, where the file
+/// system or the system offers no such file or no way to name it.
+bool UeberUnbenannteDatei(const std::filesystem::path& datei, const std::filesystem::path& ordner,
+                          const std::filesystem::path& ziel, std::string_view inhalt, mode_t rechte)
+{
+    const int fd = ::open(ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const auto verwerfen = [&](const std::string& erwartet) {
+        ::close(fd);
+        throw EDatei(datei.string(), 0, "", erwartet);
+    };
+    Fuellen(fd, inhalt, rechte, verwerfen);
+    // Linked under a fresh hidden name (never over anything that lies there), then renamed over.
+    const std::string prozesspfad = "/proc/self/fd/" + std::to_string(fd);
+    std::filesystem::path temporaer;
+    for (int versuch = 0; versuch < 100 && temporaer.empty(); ++versuch) {
+        const std::filesystem::path name = VersteckterName(ordner, ziel);
+        if (::linkat(AT_FDCWD, prozesspfad.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) temporaer = name;
+        else if (errno != EEXIST) break;
+    }
+    if (temporaer.empty()) {
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        std::error_code ignoriert;
+        std::filesystem::remove(temporaer, ignoriert);
+        throw EDatei(datei.string(), 0, "", Schreibfehler());
+    }
+    Umbenennen(datei, temporaer, ziel);
+    return true;
+}
+
+/// The write through a named hidden temporary file, created exclusively (mkstemp).
+void UeberBenannteDatei(const std::filesystem::path& datei, const std::filesystem::path& ordner,
+                        const std::filesystem::path& ziel, std::string_view inhalt, mode_t rechte)
+{
     std::string muster = (ordner / ("." + ziel.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(muster.data());
     if (fd < 0) throw EDatei(datei.string(), 0, "", Sprachwahl("ein beschreibbarer Ordner", "a writable folder"));
@@ -219,29 +329,33 @@ void SchreibeDateiAtomar(const std::filesystem::path& datei, std::string_view in
         std::filesystem::remove(temporaer, ignoriert);
         throw EDatei(datei.string(), 0, "", erwartet);
     };
-    std::size_t geschrieben = 0;
-    while (geschrieben < inhalt.size()) {
-        const ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) verwerfen(Sprachwahl("genug Platz zum Schreiben (Schreibfehler)", "enough room to write (write error)"));
-        geschrieben += static_cast<std::size_t>(n);
-    }
-    // The replaced file keeps its permissions; a new one gets the usual ones.
-    struct stat alt {};
-    const mode_t rechte = ::stat(ziel.c_str(), &alt) == 0 ? (alt.st_mode & 07777) : NeueDateirechte();
-    if (::fchmod(fd, rechte) != 0 || ::fsync(fd) != 0) verwerfen(Sprachwahl("genug Platz zum Schreiben (Schreibfehler)", "enough room to write (write error)"));
+    Fuellen(fd, inhalt, rechte, verwerfen);
     if (::close(fd) != 0) {
         std::error_code ignoriert;
         std::filesystem::remove(temporaer, ignoriert);
-        throw EDatei(datei.string(), 0, "", Sprachwahl("genug Platz zum Schreiben (Schreibfehler)", "enough room to write (write error)"));
+        throw EDatei(datei.string(), 0, "", Schreibfehler());
     }
-    std::error_code fehler;
-    std::filesystem::rename(temporaer, ziel, fehler);
-    if (fehler) {
-        std::error_code ignoriert;
-        std::filesystem::remove(temporaer, ignoriert);
-        throw EDatei(datei.string(), 0, "", Sprachwahl("eine ersetzbare Datei (", "a replaceable file (") + fehler.message() + ")");
+    Umbenennen(datei, temporaer, ziel);
+}
+
+}  // namespace
+
+void SchreibeDateiAtomar(const std::filesystem::path& datei, std::string_view inhalt)
+{
+    const std::filesystem::path ziel = Speicherziel(datei);
+    struct stat alt {};
+    const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
+    if (vorhanden && !S_ISREG(alt.st_mode) && !S_ISDIR(alt.st_mode)) {
+        InStromSchreiben(datei, ziel, inhalt);
+        return;
     }
+    ErsetzbarkeitPruefen(datei);
+    // The temporary file lies beside the target, so that the rename replaces it in one step; nothing
+    // that already lies there (a file or a planted link) is ever opened or followed. The replaced
+    // file keeps its permissions; a new one gets the usual ones.
+    const std::filesystem::path ordner = ziel.parent_path().empty() ? std::filesystem::path(".") : ziel.parent_path();
+    const mode_t rechte = vorhanden ? (alt.st_mode & 07777) : NeueDateirechte();
+    if (!UeberUnbenannteDatei(datei, ordner, ziel, inhalt, rechte)) UeberBenannteDatei(datei, ordner, ziel, inhalt, rechte);
 }
 
 void SchreibeTextzeilen(const std::filesystem::path& datei, const std::vector<std::string>& zeilen)

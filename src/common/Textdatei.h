@@ -26,8 +26,13 @@ std::vector<std::string> InZeilen(std::string_view text);
 /// The lines of a Windows-1252 text file, converted to UTF-8; throws EDatei when it cannot be read.
 std::vector<std::string> LeseTextzeilen(const std::filesystem::path& datei);
 
+/// Throws EDatei when `datei` is a file a save must not replace: one its owner made read-only or one
+/// this user may not write. A missing file, a pipe or a device passes.
+void ErsetzbarkeitPruefen(const std::filesystem::path& datei);
+
 /// Writes raw bytes to a temporary file in the same folder and renames it over `datei`, so a failed
-/// write leaves the old file intact. Throws EDatei on failure.
+/// write leaves the old file intact. A named pipe or a device is written into as a stream, never
+/// replaced; a write-protected file is refused (ErsetzbarkeitPruefen). Throws EDatei on failure.
 void SchreibeDateiAtomar(const std::filesystem::path& datei, std::string_view inhalt);
 
 /// Writes UTF-8 lines as a Windows-1252 text file with CR LF after every line, atomically.

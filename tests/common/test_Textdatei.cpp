@@ -3,7 +3,12 @@
 // name is neither followed nor touched.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <thread>
 
 #include <filesystem>
 #include <string>
@@ -74,6 +79,54 @@ TEST_F(Textdatei, EinOrdnerAlsZielWirdNichtErsetzt)
     EXPECT_THROW(SchreibeDateiAtomar(ordner / "ordner.vel", "neu"), EDatei);
     EXPECT_TRUE(fs::is_directory(ordner / "ordner.vel" / "inhalt"));
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator{}), 1);
+}
+
+TEST_F(Textdatei, WasNichtUnsIstWirdNichtErsetzt)
+{
+    // A named pipe gets the output as a stream and stays a pipe; a device likewise (a node of
+    // /dev/null's kind, made where the test may make one); a file its owner made read-only is
+    // refused and keeps its content, as cp and editors do.
+    const fs::path rohr = ordner / "rohr.csv";
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    std::string gelesen;
+    std::thread leser([&] { gelesen = LeseDateiRoh(rohr); });
+    SchreibeDateiAtomar(rohr, "durch das Rohr");
+    leser.join();
+    EXPECT_EQ(gelesen, "durch das Rohr");
+    struct stat st {};
+    ASSERT_EQ(::stat(rohr.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    const fs::path geraet = ordner / "nullgeraet";
+    const bool mitGeraet = ::mknod(geraet.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    // A folder on a file system mounted without devices cannot open it: then only the node is checked.
+    const int probe = mitGeraet ? ::open(geraet.c_str(), O_WRONLY) : -1;
+    if (probe >= 0) {
+        ::close(probe);
+        SchreibeDateiAtomar(geraet, "verschluckt");
+        ASSERT_EQ(::stat(geraet.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+    }
+
+    const fs::path geschuetzt = ordner / "geschuetzt.vel";
+    SchreibeDateiAtomar(geschuetzt, "alt");
+    fs::permissions(geschuetzt, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, fs::perm_options::replace);
+    EXPECT_THROW(SchreibeDateiAtomar(geschuetzt, "neu"), EDatei);
+    EXPECT_THROW(ErsetzbarkeitPruefen(geschuetzt), EDatei);
+    EXPECT_EQ(LeseDateiRoh(geschuetzt), "alt");
+    EXPECT_EQ(Rechte(geschuetzt), 0444u);
+    EXPECT_NO_THROW(ErsetzbarkeitPruefen(ordner / "neu.vel"));
+    EXPECT_NO_THROW(ErsetzbarkeitPruefen(rohr));
+    // No temporary file stays, no regular file took a special file's place.
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator{}), mitGeraet ? 3 : 2);
+}
+
+TEST_F(Textdatei, NeueDateienSindFuerAndereNieBeschreibbar)
+{
+    const mode_t vorher = ::umask(0);
+    SchreibeDateiAtomar(ordner / "neu.ini", "x");
+    ::umask(vorher);
+    EXPECT_EQ(Rechte(ordner / "neu.ini"), 0664u);
 }
 
 TEST(Dateitext, Utf8BleibtUndWindows1252WirdUmgesetzt)
