@@ -1,7 +1,8 @@
 // Snapshot files of the undo history.
 #include "app/Undo.h"
 
-#include <signal.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,28 +19,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// The file in a snapshot folder that names the process owning it.
+/// The file in a snapshot folder whose lock claims the folder for one program run; it names the
+/// process for the reader's information.
 const char* const Besitzerdatei = "prozess.txt";
 
-bool ProzessLaeuft(long pid) { return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
-
-/// Whether `ordner` was left behind by a program that ended without removing it: its owner file
-/// names a process that no longer runs. A folder without that file may be one being set up.
-bool Verlassen(const fs::path& ordner)
+/// Opens the owner file of `ordner` and locks it for this run; -1 when another run holds it. The
+/// system frees the lock when the process ends, however it ends and in whatever process-id
+/// namespace it runs, so a lock that can be taken marks a folder left behind.
+int Sperren(const fs::path& ordner)
 {
-    std::error_code fehler;
-    if (!fs::exists(ordner / Besitzerdatei, fehler)) return false;
-    try {
-        const std::string text = LeseDateiRoh(ordner / Besitzerdatei);
-        return !ProzessLaeuft(std::stol(text));
-    } catch (const std::exception&) {
-        return true;  // an owner file that names no process
+    const int fd = ::open((ordner / Besitzerdatei).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
     }
+    return fd;
 }
 
-void BesitzEintragen(const fs::path& ordner)
+void BesitzEintragen(int fd)
 {
-    SchreibeDateiAtomar(ordner / Besitzerdatei, std::to_string(static_cast<long>(getpid())));
+    const std::string pid = std::to_string(static_cast<long>(getpid()));
+    if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) < 0) return;  // for information only
 }
 
 }  // namespace
@@ -47,31 +48,31 @@ void BesitzEintragen(const fs::path& ordner)
 TUndo::TUndo(const fs::path& basis)
 {
     std::error_code fehler;
-    for (int i = -1; i <= 50; ++i) {
-        const fs::path ordner = basis / (i < 0 ? std::string("UNDO_REDO") : "UNDO_REDO" + std::to_string(i));
-        if (fs::create_directory(ordner, fehler)) {
-            verzeichnis_ = ordner;
-            break;
-        }
-        if (fs::is_directory(ordner, fehler) && Verlassen(ordner)) {
-            for (const auto& eintrag : fs::directory_iterator(ordner, fehler)) fs::remove_all(eintrag.path(), fehler);
-            verzeichnis_ = ordner;
-            break;
-        }
+    for (int i = -2; i <= 50 && sperre_ < 0; ++i) {
+        // When every name is held, the folder is named after the process.
+        const fs::path ordner = basis / (i == -2   ? std::string("UNDO_REDO")
+                                         : i == 50 ? "UNDO_REDO_" + std::to_string(static_cast<long>(getpid()))
+                                                   : "UNDO_REDO" + std::to_string(i + 1));
+        const bool neu = fs::create_directory(ordner, fehler);
+        if (!neu && !fs::is_directory(fs::symlink_status(ordner, fehler))) continue;
+        const int fd = Sperren(ordner);
+        if (fd < 0) continue;
+        if (!neu)
+            for (const auto& eintrag : fs::directory_iterator(ordner, fehler))
+                if (eintrag.path().filename() != Besitzerdatei) fs::remove_all(eintrag.path(), fehler);
+        sperre_ = fd;
+        verzeichnis_ = ordner;
     }
-    if (verzeichnis_.empty()) {
-        verzeichnis_ = basis / ("UNDO_REDO_" + std::to_string(static_cast<long>(getpid())));
-        fs::create_directory(verzeichnis_, fehler);
-    }
-    if (!fs::is_directory(verzeichnis_, fehler))
-        throw EDatei(verzeichnis_.string(), 0, "", Sprachwahl("einen Ordner, der angelegt werden kann (für die Rückgängig-Stände)", "a folder that can be made (for the undo states)"));
-    BesitzEintragen(verzeichnis_);
+    if (sperre_ < 0)
+        throw EDatei((basis / "UNDO_REDO").string(), 0, "", Sprachwahl("einen Ordner, der angelegt werden kann (für die Rückgängig-Stände)", "a folder that can be made (for the undo states)"));
+    BesitzEintragen(sperre_);
 }
 
 TUndo::~TUndo()
 {
     std::error_code fehler;
     fs::remove_all(verzeichnis_, fehler);
+    ::close(sperre_);
 }
 
 fs::path TUndo::Snapshotdatei(int k) const { return verzeichnis_ / ("undo" + std::to_string(k) + ".vel"); }

@@ -15,8 +15,9 @@ class THost;
 class TUndo {
 public:
     /// Chooses and creates the snapshot folder below `basis`: the first free name of "UNDO_REDO",
-    /// "UNDO_REDO0" .. "UNDO_REDO50", so a second running program gets a folder of its own. A folder
-    /// of that name left behind by a program that no longer runs is emptied and taken over. When
+    /// "UNDO_REDO0" .. "UNDO_REDO50", so a second running program gets a folder of its own. A
+    /// folder is claimed by a lock on its owner file that the system frees when the program ends;
+    /// a folder of that name whose lock is free was left behind and is emptied and taken over. When
     /// none is free the folder is named after the process. Throws EDatei when it cannot be created.
     explicit TUndo(const std::filesystem::path& basis);
     /// Deletes the snapshots and the folder.
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<TSZENE> Lesen(const std::string& name, TSchalter& schalter, const TSzenenAufbau& aufbau);
 
     std::filesystem::path verzeichnis_;
+    int sperre_ = -1;  ///< the locked owner file, open while this run holds the folder
     int position_ = 0;
     bool redo_ = false;
     bool fehlerGemeldet_ = false;

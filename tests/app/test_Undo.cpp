@@ -1,6 +1,8 @@
 // The undo history: snapshots as scene files, undo and redo, the bound, separate folders per
 // running program, and snapshots that cannot be written.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -113,18 +115,22 @@ TEST(Undo, EachRunningProgramHasItsOwnFolderAndLeftoversAreTakenOver)
     }
     EXPECT_FALSE(fs::exists(erster));  // removed at the end
 
-    // A folder whose owner no longer runs (pid numbers stay below 2^22 on Linux) is emptied and reused.
-    ordner.Schreibe("UNDO_REDO/prozess.txt", "99999999");
+    // A folder whose owner no longer holds its lock is emptied and reused, whatever process it names.
+    ordner.Schreibe("UNDO_REDO/prozess.txt", std::to_string(getppid()));
     ordner.Schreibe("UNDO_REDO/undo3.vel", "alt");
-    // A folder whose owner still runs is left alone.
-    ordner.Schreibe("UNDO_REDO0/prozess.txt", std::to_string(getppid()));
+    // A folder whose owner still runs holds the lock, even when its process id means nothing here
+    // (another process-id namespace), and is left alone.
+    ordner.Schreibe("UNDO_REDO0/prozess.txt", "99999999");
     ordner.Schreibe("UNDO_REDO0/undo1.vel", "fremd");
+    const int fremdeSperre = ::open((ordner / "UNDO_REDO0/prozess.txt").c_str(), O_RDWR);
+    ASSERT_EQ(::flock(fremdeSperre, LOCK_EX | LOCK_NB), 0);
     TUndo c(ordner.Pfad());
     EXPECT_EQ(c.Verzeichnis().filename(), "UNDO_REDO");
     EXPECT_FALSE(fs::exists(ordner / "UNDO_REDO/undo3.vel"));
     TUndo d(ordner.Pfad());
     EXPECT_EQ(d.Verzeichnis().filename(), "UNDO_REDO1");
     EXPECT_TRUE(fs::exists(ordner / "UNDO_REDO0/undo1.vel"));
+    ::close(fremdeSperre);
 }
 
 TEST(Undo, ASnapshotThatCannotBeWrittenLeavesModelAndHistoryIntact)
