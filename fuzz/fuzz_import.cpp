@@ -1,6 +1,7 @@
 // Fuzz target of the import readers, scene surfaces, ".Tt4", ".Tx4" and ".FLG" (the first byte
 // chooses): any bytes either append surfaces whose stored geometry is finite or are refused with a
-// reason, leaving the aircraft as it was.
+// reason, leaving the aircraft as it was. Whatever an import appended, the scene file written from
+// it reads back: a writer writes only what its reader reads.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "common/Fehler.h"
 #include "common/Host.h"
 #include "import/Import.h"
+#include "model/Szenendatei.h"
 #include "model/T_FLUGZEUG.h"
 #include "model/T_Szene.h"
 
@@ -53,6 +55,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                 !std::isfinite(s.VFormWinkel) || !std::isfinite(s.Verwindungswinkel))
                 Fund("a segment value is not finite", i);
         }
+    }
+    const std::filesystem::path szenendatei = datei.string() + ".vel";
+    WriteScene(szenendatei, *szene, TSchalter{});
+    TSZENE gelesen;
+    TSchalter schalter;
+    try {
+        ReadScene(szenendatei, gelesen, schalter);
+    } catch (const EVelionFehler& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        Fund("the scene written after the import does not read back", neu);
     }
     return 0;
 }

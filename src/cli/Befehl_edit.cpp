@@ -18,6 +18,7 @@
 #include "geometry/Flaechenbearbeitung.h"
 #include "geometry/Parameteraenderungen.h"
 #include "import/Import.h"
+#include "model/Eingabegrenzen.h"
 #include "model/T_Szene.h"
 
 namespace {
@@ -134,8 +135,9 @@ std::string Bearbeitung(TBearbeitung& b, const TEditOptionen& o, const std::stri
     auto verweigert = [&](const std::string& grund) { return ENichtAnwendbar(option, wert, grund); };
     if (option == "--skalieren") {
         const Extended faktor = Zahl(option, wert);
-        if (!(faktor > 0.0L)) throw verweigert(Sprachwahl("der Faktor muss größer als 0 sein",
-                                                          "the factor must be greater than 0"));
+        if (!(faktor > 0.0L) || !WertZulaessig(TEingabefeld::Frei, faktor))
+            throw verweigert(Sprachwahl("der Faktor muss eine endliche Zahl größer als 0 sein",
+                                        "the factor must be a finite number greater than 0"));
         int flaeche = -1;
         if (!o.Flaeche.empty()) {
             Waehlen(fz, "--flaeche", o.Flaeche, false);
@@ -149,7 +151,12 @@ std::string Bearbeitung(TBearbeitung& b, const TEditOptionen& o, const std::stri
     if (option == "--nullpunkt") {
         const std::vector<std::string> d = Teile(wert, ',');
         if (d.size() != 3) throw verweigert(Sprachwahl("erwartet wird DX,DY,DZ in m", "expected DX,DY,DZ in m"));
-        if (!Nullpunktverschiebung(b, {Zahl(option, d[0]), Zahl(option, d[1]), Zahl(option, d[2])}))
+        const T3Vektor v{Zahl(option, d[0]), Zahl(option, d[1]), Zahl(option, d[2])};
+        if (!WertZulaessig(TEingabefeld::Frei, v.x) || !WertZulaessig(TEingabefeld::Frei, v.y) ||
+            !WertZulaessig(TEingabefeld::Frei, v.z))
+            throw verweigert(Sprachwahl("erwartet werden drei endliche Zahlen DX,DY,DZ in m",
+                                        "expected three finite numbers DX,DY,DZ in m"));
+        if (!Nullpunktverschiebung(b, v))
             throw verweigert(KeineFlaeche());
         return Sprachwahl("Nullpunkt verschoben um ", "origin moved by ") + wert + " m";
     }
@@ -320,7 +327,7 @@ void RegistriereEdit(CLI::App& app, TLauf& lauf)
                     return 2;
                 }
             }
-            WriteScene(o.Aus, d.Szene(), d.Schalter());
+            SzeneLesbarSchreiben(o.Aus, d.Szene(), d.Schalter());
             for (const std::string& zeile : bericht) std::cout << zeile << '\n';
             std::cout << Sprachwahl("geschrieben: ",
                                     "written: ") << o.Aus << " (" << d.Flugzeug()->Flaechen.Count()

@@ -1,10 +1,15 @@
 // Scene loading for the console commands.
 #include "cli/Szenenzugriff.h"
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include "cli/Aufrufsprache.h"
 #include "common/Fehler.h"
+#include "common/Textdatei.h"
+#include "common/Zahlentext.h"
+#include "model/Eingabegrenzen.h"
+#include "model/T_FLUGZEUG.h"
 #include "geometry/Szenenaufbau.h"
 
 TGeladeneSzene LadeSzene(const std::filesystem::path& datei, THost& host)
@@ -43,9 +48,50 @@ void AusgabedateiPruefen(const std::filesystem::path& ausgabe, std::initializer_
                                            ": the output would be an input file (") +
                                 eingabe.string() +
                                 Sprachwahl("); erwartet wird ein anderer Dateiname", "); expected another file name"));
+    ErsetzbarkeitPruefen(ausgabe);
     try {
         AusgabeordnerPruefen(ausgabe.parent_path());
     } catch (const EVelionFehler& e) {
         throw EVelionFehler(ausgabe.string() + ": " + e.what());
     }
+}
+
+void AnstellwinkelPruefen(const TFLUGZEUG& flugzeug, const std::filesystem::path& datei)
+{
+    if (WertZulaessig(TEingabefeld::Anstellwinkel, flugzeug.Anstellwinkel)) return;
+    throw EDatei(datei.string(), 0, "ANSTELLWINKEL=" + RealToText(flugzeug.Anstellwinkel, 0, 5, '.'),
+                 Sprachwahl("ein Anstellwinkel ", "an angle of attack ") + Wertebereich(TEingabefeld::Anstellwinkel) +
+                     Sprachwahl(" Grad (wie bei --alpha)", " degrees (as with --alpha)"));
+}
+
+void SzeneLesbarSchreiben(const std::filesystem::path& datei, const TSZENE& szene, const TSchalter& schalter)
+{
+    // The probe lies beside the output, so that it sees the same file system.
+    const std::filesystem::path ordner = datei.parent_path().empty() ? std::filesystem::path(".") : datei.parent_path();
+    std::string muster = (ordner / ".velion-probe-XXXXXX").string();
+    const int fd = ::mkstemp(muster.data());
+    if (fd < 0) throw EDatei(datei.string(), 0, "", Sprachwahl("ein beschreibbarer Ordner", "a writable folder"));
+    ::close(fd);
+    const std::filesystem::path probe = muster;
+    struct TAufraeumen {
+        std::filesystem::path Datei;
+        ~TAufraeumen()
+        {
+            std::error_code ignoriert;
+            std::filesystem::remove(Datei, ignoriert);
+        }
+    } aufraeumen{probe};
+    WriteScene(probe, szene, schalter);
+    TSZENE gelesen;
+    TSchalter gelesenSchalter;
+    try {
+        ReadScene(probe, gelesen, gelesenSchalter);
+    } catch (const EDatei& e) {
+        std::string text = e.what();
+        if (const std::size_t p = text.find(probe.string()); p != std::string::npos)
+            text.replace(p, probe.string().size(), datei.string());
+        throw EVelionFehler(text + Sprachwahl("; so wäre die Datei nicht lesbar, es wird nichts geschrieben",
+                                              "; the file would not be readable so, nothing is written"));
+    }
+    WriteScene(datei, szene, schalter);
 }

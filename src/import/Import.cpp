@@ -50,24 +50,58 @@ T3Vektor Platzierungsversatz(const TFLUGZEUG& fz)
     return d;
 }
 
-/// Refuses `datei` when a chord or a segment width it gives lies outside what the input fields take.
-void MasseGueltig(const fs::path& datei, const TFLAECHE& f)
+/// Refuses `datei` when `wert` lies outside what input field `feld` takes; `deutsch` and `englisch`
+/// name the value ("als Profiltiefe der Wurzel ", " as the chord of the root").
+void WertPruefen(const fs::path& datei, TEingabefeld feld, Extended wert, const std::string& deutsch, const char* englisch)
+{
+    if (!WertZulaessig(feld, wert))
+        throw EDatei(datei.string(), 0, RealToText(wert, 0, 5, '.'),
+                     DeutscheMeldungen() ? deutsch + Wertebereich(feld) : Wertebereich(feld) + englisch);
+}
+
+void PositionPruefen(const fs::path& datei, const T3Vektor& p)
+{
+    WertPruefen(datei, TEingabefeld::Frei, p.x, "als Position x ", " as the position x");
+    WertPruefen(datei, TEingabefeld::Frei, p.y, "als Position y ", " as the position y");
+    WertPruefen(datei, TEingabefeld::Frei, p.z, "als Position z ", " as the position z");
+}
+
+void ProfilPruefen(const fs::path& datei, const TProfil& p)
+{
+    for (const TKoordinate& k : p.Punkte()) {
+        WertPruefen(datei, TEingabefeld::Frei, k.X, "als Profilkoordinate x ", " as a profile coordinate x");
+        WertPruefen(datei, TEingabefeld::Frei, k.Z, "als Profilkoordinate z ", " as a profile coordinate z");
+    }
+}
+
+/// Refuses `datei` when a value of an imported surface lies outside what its input field takes: the
+/// scene file would keep it, and its reader would refuse the whole file.
+void FlaecheGueltig(const fs::path& datei, const TFLAECHE& f)
 {
     const auto pruefen = [&](TEingabefeld feld, Extended wert, const std::string& deutsch, const char* englisch) {
-        if (!WertZulaessig(feld, wert))
-            throw EDatei(datei.string(), 0, RealToText(wert, 0, 5, '.'),
-                         DeutscheMeldungen() ? deutsch + Wertebereich(feld) : Wertebereich(feld) + englisch);
+        WertPruefen(datei, feld, wert, deutsch, englisch);
     };
+    PositionPruefen(datei, f.Position);
     pruefen(TEingabefeld::Profiltiefe, f.Profiltiefe, "als Profiltiefe der Wurzel ", " as the chord of the root");
+    pruefen(TEingabefeld::Verwindungswinkel, f.Verwindungswinkel, "als Verwindungswinkel der Wurzel ", " as the twist of the root");
+    pruefen(TEingabefeld::Masse, f.Masse, "als Masse ", " as the mass");
+    pruefen(TEingabefeld::Frei, f.Zirkulationsvorgabe, "als Gamma-Vorgabe ", " as the prescribed Gamma");
+    ProfilPruefen(datei, *f.Wurzelprofil);
     for (const auto& seg : f.Segmente) {
         pruefen(TEingabefeld::Profiltiefe, seg->Profiltiefe, "als Profiltiefe eines Schnitts ", " as the chord of a section");
         pruefen(TEingabefeld::Segmentbreite, seg->Segmentbreite, "als Segmentbreite ", " as a segment width");
+        pruefen(TEingabefeld::Verwindungswinkel, seg->Verwindungswinkel, "als Verwindungswinkel eines Schnitts ", " as the twist of a section");
+        pruefen(TEingabefeld::Einstellwinkel, seg->Pfeilwinkel, "als Pfeilwinkel ", " as a sweep angle");
+        pruefen(TEingabefeld::KlappentiefeLinks, seg->KlappentiefeLinks, "als linke Klappentiefe in % ", " as the left flap depth in %");
+        pruefen(TEingabefeld::KlappentiefeRechts, seg->KlappentiefeRechts, "als rechte Klappentiefe in % ", " as the right flap depth in %");
+        pruefen(TEingabefeld::Klappenausschlag, seg->Klappenausschlag, "als Klappenausschlag ", " as a flap angle");
+        ProfilPruefen(datei, *seg->Segmentprofil);
     }
 }
 
 /// A wing of a project file as a surface: the root section and its segments, all with the default
-/// profile and the automatic spanwise panel count. Refused before anything is built when a chord or
-/// width lies outside the input limits or the panels would not fit into the memory.
+/// profile and the automatic spanwise panel count. Refused before anything is built when a value
+/// lies outside the input limits or the panels would not fit into the memory.
 std::unique_ptr<TFLAECHE> Projektfluegel(const fs::path& datei, Extended wurzeltiefe, const std::vector<Extended>& breiten,
                                         const std::vector<Extended>& tiefen, const std::vector<Extended>& vorderkanten)
 {
@@ -84,17 +118,19 @@ std::unique_ptr<TFLAECHE> Projektfluegel(const fs::path& datei, Extended wurzelt
         f->Segmente.Add(std::move(s));
         f->Segmente.Get(static_cast<int>(j))->AnzahlPanelsY = AutomatischePanelsY(*f, static_cast<int>(j));
     }
-    MasseGueltig(datei, *f);
+    FlaecheGueltig(datei, *f);
     PanelzahlPruefen(datei, Panelzahl(*f));
     return f;
 }
 
 /// One half-wing (built right of the root) at its place: mirrored into one surface when it starts
 /// at the centre line, else the right half at +y and a mirrored copy as the left half at -y.
-TFlaechengruppe Fluegelhaelften(std::unique_ptr<TFLAECHE> f, const T3Vektor& position, Extended wurzelabstand, THost& host)
+TFlaechengruppe Fluegelhaelften(const fs::path& datei, std::unique_ptr<TFLAECHE> f, const T3Vektor& position,
+                                Extended wurzelabstand, THost& host)
 {
     TFlaechengruppe gruppe;
     f->Position = {position.x, wurzelabstand, position.z};
+    PositionPruefen(datei, f->Position);
     if (wurzelabstand == 0.0L) {
         Spiegeln(*f, host);
         gruppe.push_back(std::move(f));
@@ -213,7 +249,7 @@ std::vector<TFlaechengruppe> Tt4Lesen(const fs::path& datei, const TFLUGZEUG& zi
         position.z = l.Zahl(Sprachwahl("die Flügelposition Z in mm", "the wing position Z in mm")) / 1000.0L + d.z;
         auto f = Projektfluegel(datei, tiefen[0], std::vector<Extended>(breiten.begin(), breiten.begin() + n),
                                 std::vector<Extended>(tiefen.begin() + 1, tiefen.begin() + 1 + n), x);
-        gruppen.push_back(Fluegelhaelften(std::move(f), position, wurzelabstand, host));
+        gruppen.push_back(Fluegelhaelften(datei, std::move(f), position, wurzelabstand, host));
     }
     return gruppen;
 }
@@ -353,7 +389,7 @@ std::vector<TFlaechengruppe> Tx4Lesen(const fs::path& datei, THost& host)
         T3Vektor position;
         position.x = w.PositionX / 1000.0L;
         position.z = w.PositionZ / 1000.0L;
-        gruppen.push_back(Fluegelhaelften(std::move(f), position, w.Schnitte[0].Y / 1000.0L, host));
+        gruppen.push_back(Fluegelhaelften(datei, std::move(f), position, w.Schnitte[0].Y / 1000.0L, host));
     }
     return gruppen;
 }
@@ -426,11 +462,18 @@ TFlgDatei FlgEinlesen(const fs::path& datei)
         if (abschnitt == Geometrie || abschnitt == Klappen) {
             TFlgTabelle& t = abschnitt == Geometrie ? d.Schnitte : d.Klappen;
             if (z.starts_with(abschnitt == Geometrie ? "Anzahl Knickstellen" : "Anzahl Klappen")) {
+                int anzahl = 0;
                 try {
-                    t.Zeilen = TextToInt(wert) + 1;
+                    anzahl = TextToInt(wert);
                 } catch (const EKonvertierung&) {
-                    throw EDatei(datei.string(), i + 1, z, Sprachwahl("eine ganze Zahl nach \"=\"", "a whole number after \"=\""));
+                    anzahl = -1;
                 }
+                // Each row needs cells of its own; a count beyond the file's lines cannot be met.
+                if (anzahl < 0 || anzahl >= static_cast<int>(zeilen.size()))
+                    throw EDatei(datei.string(), i + 1, z,
+                                 Sprachwahl("eine ganze Zahl nach \"=\" von 0 bis ", "a whole number after \"=\" from 0 to ") +
+                                     std::to_string(zeilen.size() - 1) + Sprachwahl(" (so viele Zeilen hat die Datei)", " (the file has that many lines)"));
+                t.Zeilen = anzahl + 1;
             } else if (!z.empty() && std::isdigit(static_cast<unsigned char>(z[0]))) {
                 const auto komma = z.find(',');
                 if (komma == std::string::npos || gleich == std::string::npos || komma > gleich)
@@ -516,7 +559,11 @@ int Importieren(TBearbeitung& b, const fs::path& datei)
     if (format == TImportformat::Flg) {
         const TFlgDatei d = FlgEinlesen(datei);
         auto f = FlgFlaeche(d, datei);
-        MasseGueltig(datei, *f);
+        FlaecheGueltig(datei, *f);
+        WertPruefen(datei, TEingabefeld::Masse, d.Masse, "als Masse ", " as the mass");
+        WertPruefen(datei, TEingabefeld::Frei, d.GammaVorgabe, "als Gamma-Vorgabe ", " as the prescribed Gamma");
+        WertPruefen(datei, TEingabefeld::Anstellwinkel, d.Anstellwinkel, "als Anstellwinkel ", " as the angle of attack");
+        WertPruefen(datei, TEingabefeld::Flughoehe, d.Flughoehe, "als Flughöhe ", " as the flight altitude");
         PanelzahlPruefen(datei, Panelzahl(b.Flugzeug) + Panelzahl(*f));
         BaueFlaeche(*f, b.Host);
         TFLUGZEUG& fz = b.Flugzeug;
@@ -539,8 +586,8 @@ int Importieren(TBearbeitung& b, const fs::path& datei)
     case TImportformat::Tx4: gruppen = Tx4Lesen(datei, b.Host); break;
     default: return 0;
     }
-    // Chords and widths were checked as each surface was read (scene reader, project wings); the
-    // panels count for the whole aircraft.
+    // Every value was checked as each surface was read (scene reader, project wings and their
+    // places); the panels count for the whole aircraft.
     long double panels = Panelzahl(b.Flugzeug);
     for (const TFlaechengruppe& gruppe : gruppen)
         for (const auto& f : gruppe) panels += Panelzahl(*f);

@@ -195,6 +195,20 @@ TEST(Import, ABrokenFileImportsNothingAndSaysWhatWasWrong)
         {"Tx4 keine Zahl", "text.Tx4", ersetzt(tx4, 19, "<y>sechshundert</y>"), 20},
         {"FLG keine Zahl", "text.FLG", ersetzt(flg, 65, "0,1=links"), 66},
         {"FLG ohne Knickstellen", "ohne.FLG", ersetzt(flg, 1, "Knickstellen fehlen"), 0},
+        // Values no input field takes, which the scene file would keep and its reader then refuse:
+        // the written scene could not be opened again. A flap depth of 500 % also broke the flap
+        // builder ("interner Fehler: InsertPunkt").
+        {"FLG Klappentiefe 500 Prozent", "klappe.FLG", ersetzt(flg, 396, "2,1=500"), 0},
+        {"FLG Klappenausschlag 1e9", "ausschlag.FLG", ersetzt(flg, 399, "6,1=1e9"), 0},
+        {"FLG Verwindung unendlich", "verwindung.FLG", ersetzt(flg, 66, "4,1=inf"), 0},
+        {"FLG Masse negativ", "masse.FLG", ersetzt(flg, 415, "Masse=-5"), 0},
+        {"FLG Flughoehe 1e400", "hoehe.FLG", ersetzt(flg, 416, "Flughoehe=1e400"), 0},
+        {"FLG Anstellwinkel 1e9", "winkel.FLG", ersetzt(flg, 414, "Anstellwinkel=1e9"), 0},
+        // A count far beyond the file's lines (it also overflowed the row count).
+        {"FLG Knickstellen intmax", "knick.FLG", ersetzt(flg, 1, "Anzahl Knickstellen=2147483647"), 2},
+        {"Tt4 Wurzelabstand unendlich", "abstand.Tt4", ersetzt(tt4, 7, "inf"), 0},
+        {"Tx4 y unendlich", "y.Tx4",
+         ersetzt(tx4, 15, "    <section><section_id>1</section_id><x>0</x><y>inf</y><chord>200</chord></section>"), 0},
         // A lattice of billions of panels: refused like a scene that is opened, not built for minutes.
         {"Szene zu viele Panels", "riesig.vel", LeseTextzeilen(VELION_TESTDATA "/beschaedigt/panels_y_intmax.vel"), 0},
     };
