@@ -25,6 +25,10 @@
 
 namespace {
 
+/// The most steps a series takes: each is a whole design computation, and a count beyond it would
+/// run for days.
+constexpr int HoechsteSchrittzahl = 10000;
+
 struct TPolarArgumente {
     std::string datei;
     std::vector<std::string> klappen;
@@ -151,6 +155,11 @@ int Ausfuehren(const TPolarArgumente& a)
     TFLUGZEUG& f = *szene->Flugzeug;
     TGesamtpolaroptionen optionen;
     if (!ReiheEinstellen(a, f, host, optionen.Reihe)) return 2;
+    if (f.GesamtpolarSchrittzahl > HoechsteSchrittzahl)
+        throw EDatei(a.datei, 0, "GESAMTPOLARBERECHNUNG_SCHRITTZAHL=" + std::to_string(f.GesamtpolarSchrittzahl),
+                     Sprachwahl("höchstens ", "at most ") + std::to_string(HoechsteSchrittzahl) +
+                         Sprachwahl(" Schritte (wie bei --schritte)", " steps (as with --schritte)"));
+    AnstellwinkelPruefen(f, a.datei);
     optionen.Fixierung = Fixierung(a.fix);
     optionen.Bemerkung = a.bemerkung;
     optionen.Auslegung.Rechnen.Loeser = Loesereinstellungen(a.rechnen);
@@ -178,7 +187,6 @@ int Ausfuehren(const TPolarArgumente& a)
                   << '\n';
         return 1;
     }
-    if (a.ausgabe && !PolarenAusgeben(liste, *a.ausgabe, host, a.rechnen.Still)) return 2;
     if (a.rechnen.Json) {
         TBericht bericht;
         PolarlisteBericht(liste, bericht);
@@ -190,6 +198,9 @@ int Ausfuehren(const TPolarArgumente& a)
     } else {
         PolartabelleDrucken(liste, host, std::cout);
     }
+    // The table is out before the file is written: a write that fails (a full disk) loses no series.
+    std::cout.flush();
+    if (a.ausgabe && !PolarenAusgeben(liste, *a.ausgabe, host, a.rechnen.Still)) return 2;
     if (ergebnis.Fehlschritte > 0 && ergebnis.Fehlschritte == ergebnis.Schritte) {
         std::cerr << Sprachwahl("Jeder Schritt der Gesamtpolare ist fehlgeschlagen (Info \"FB\").",
                                 "Every step of the total polar failed (Info \"FB\").")
@@ -223,7 +234,8 @@ void RegistrierePolar(CLI::App& app, TLauf& lauf)
     klappen->excludes(ewd)->excludes(winkel);
     ewd->excludes(winkel);
     befehl->add_option("--schritte", a.schritte, Sprachwahl("Anzahl Schritte q (die Reihe hat q + 1 Punkte)",
-                                                            "number of steps q (the series has q + 1 points)"));
+                                                            "number of steps q (the series has q + 1 points)"))
+        ->check(Ganzzahlbereich(1, HoechsteSchrittzahl));
     befehl->add_option("--fix", a.fix, Sprachwahl("was jede Auslegung festhält (Klappen- und EWD-Reihe)",
                                                   "what every design keeps fixed (flap and incidence series)"))
         ->check(CLI::IsMember({"schwerpunkt", "ca", "anstellwinkel"}));

@@ -54,5 +54,5 @@ std::string Polarlesefehler(const std::string& datei, const std::optional<TPolar
                                   ": expected a polar file (.velpol) or an old polar table (.csv)");
     if (lesung->Vollstaendig()) return {};
     return datei + Sprachwahl(", Zeile ", ", line ") + std::to_string(lesung->Fehlerzeile) + ": \"" +
-           lesung->Fehlerinhalt + Sprachwahl("\": erwartet wird eine Zahl", "\": expected a number");
+           lesung->Fehlerinhalt + Sprachwahl("\": erwartet wird eine endliche Zahl", "\": expected a finite number");
 }

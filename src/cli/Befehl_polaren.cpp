@@ -44,6 +44,14 @@ int Ausfuehren(const TPolarenArgumente& a)
             std::cerr << Aufruftext(302, "Fehler: %1", {Polarlesefehler(datei, lesung)}) << '\n';
             return 2;
         }
+        if (lesung->Vollstaendig() && lesung->Gruppen == 0) {
+            // Nothing of it is a polar: writing or printing an empty list would pass for success.
+            std::cerr << Aufruftext(302, "Fehler: %1",
+                                    {datei + Sprachwahl(": erwartet wird mindestens eine Polare (ein Abschnitt wie [KLAPPENBERECHNUNG]); die Datei enthält keine",
+                                                        ": expected at least one polar (a section such as [KLAPPENBERECHNUNG]); the file holds none")})
+                      << '\n';
+            return 2;
+        }
         if (!lesung->Vollstaendig()) {
             std::cerr << Aufruftext(302, "Fehler: %1", {Polarlesefehler(datei, lesung)})
                       << Sprachwahl("; gelesen bis dahin: ", "; read until there: ") << lesung->Gruppen
@@ -51,8 +59,6 @@ int Ausfuehren(const TPolarenArgumente& a)
             vollstaendig = false;
         }
     }
-    // A file that stopped in the middle is not written anew: the copy would silently lack its rest.
-    if (vollstaendig && a.ausgabe && !PolarenAusgeben(liste, *a.ausgabe, host, a.still)) return 2;
     if (a.json) {
         TBericht bericht;
         PolarlisteBericht(liste, bericht);
@@ -60,6 +66,10 @@ int Ausfuehren(const TPolarenArgumente& a)
     } else {
         PolartabelleDrucken(liste, host, std::cout);
     }
+    // The table is out before the file is written. A file that stopped in the middle is not written
+    // anew: the copy would silently lack its rest.
+    std::cout.flush();
+    if (vollstaendig && a.ausgabe && !PolarenAusgeben(liste, *a.ausgabe, host, a.still)) return 2;
     return vollstaendig ? 0 : 2;
 }
 

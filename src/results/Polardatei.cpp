@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <memory>
 #include <string_view>
 
 #include "common/Fehler.h"
 #include "common/Host.h"
+#include "common/Meldungssprache.h"
 #include "common/Textdatei.h"
 #include "common/Zahlentext.h"
 #include "results/Polarliste.h"
@@ -46,6 +48,15 @@ void GruppeLesen(std::string_view wert, int& nummer, std::string& text)
         if ((c >= '0' && c <= '9') || c == '-') ziffern += c;
     while (!ziffern.empty() && ziffern.back() == '-') ziffern.pop_back();
     nummer = ziffern.empty() ? 0 : TextToInt(ziffern);
+}
+
+/// A polar value: a number that stays finite as a double; anything else ends the read like a text
+/// that is no number, since no table, chart or file could show it.
+double Polarwertlesen(std::string_view text)
+{
+    const double wert = static_cast<double>(TextToReal(text));
+    if (!std::isfinite(wert)) throw EKonvertierung(std::string(text), Sprachwahl("eine endliche Zahl", "a finite number"));
+    return wert;
 }
 
 std::string Einstellig(double prozent, char trennzeichen) { return RealToText(prozent, 8, 1, trennzeichen); }
@@ -119,7 +130,7 @@ TPolarzeile AlteZeileLesen(std::string_view zeile, bool neutralpunkt, bool wider
 {
     const std::vector<std::string_view> spalten = Spalten(zeile);
     std::size_t s = 0;
-    const auto zahl = [&]() { return static_cast<double>(TextToReal(s < spalten.size() ? spalten[s++] : std::string_view())); };
+    const auto zahl = [&]() { return Polarwertlesen(s < spalten.size() ? spalten[s++] : std::string_view()); };
     TPolarzeile z;
     for (int i = 0; i < 14; ++i) Polarwert(z, i) = zahl();
     if (neutralpunkt) z.Neutralpunkt = zahl();
@@ -133,6 +144,8 @@ TPolarzeile AlteZeileLesen(std::string_view zeile, bool neutralpunkt, bool wider
 std::string AchtStellen(long double wert, int dezimalen, char trennzeichen)
 {
     std::string text = RealToText(wert, 0, dezimalen, trennzeichen);
+    // A number written with an exponent is kept whole: any cut would change its value.
+    if (text.find_first_of("eE") != std::string::npos) return text;
     const std::size_t ganzteil = text.find(trennzeichen);
     const std::size_t breite = std::max<std::size_t>(8, ganzteil == std::string::npos ? text.size() : ganzteil);
     if (text.size() > breite) text.resize(breite);
@@ -152,8 +165,11 @@ std::vector<std::string> PolarenSchreiben(const TPolarliste& liste, char trennze
         zeilen.emplace_back();
         for (const TPolarzeile& z : g->Zeilen) {
             zeilen.emplace_back("[ZEILE]");
+            // A value a failed step left without a number stays out of the file; the row keeps its
+            // failure code, and the reader leaves the missing value at its default.
             for (int i = 0; i < PolarwertAnzahl; ++i)
-                zeilen.push_back(std::string(PolarwertSchluessel(i)) + "=" + Polarzahl(Polarwert(z, i), trennzeichen));
+                if (std::isfinite(Polarwert(z, i)))
+                    zeilen.push_back(std::string(PolarwertSchluessel(i)) + "=" + Polarzahl(Polarwert(z, i), trennzeichen));
             zeilen.push_back("INFO=" + z.Info);
             zeilen.emplace_back("[ZEILE_ENDE]");
             zeilen.emplace_back();
@@ -197,7 +213,7 @@ TPolarlesung PolarenLesen(TPolarliste& liste, const std::vector<std::string>& ze
                 } else {
                     for (int i = 0; i < PolarwertAnzahl; ++i)
                         if (Beginnt(z, std::string(PolarwertSchluessel(i)) + "=")) {
-                            Polarwert(*zeile, i) = static_cast<double>(TextToReal(wert));
+                            Polarwert(*zeile, i) = Polarwertlesen(wert);
                             break;
                         }
                 }
@@ -280,7 +296,7 @@ std::optional<std::filesystem::path> PolardateiName(const std::filesystem::path&
     std::transform(endung.begin(), endung.end(), endung.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (endung == ".CSV") return std::nullopt;
     if (gewaehlt.extension().empty()) return std::filesystem::path(gewaehlt.string() + ".VELPOL");
-    if (gewaehlt.extension() == ".VELPOL") return gewaehlt;
+    if (endung == ".VELPOL") return gewaehlt;
     const std::string name = gewaehlt.filename().string();
     return gewaehlt.parent_path() / (name.substr(0, name.find('.')) + ".VELPOL");
 }

@@ -38,8 +38,9 @@ TPolarlesung PolarenLesen(TPolarliste& liste, const std::vector<std::string>& ze
 TPolarlesung AltePolarenLesen(TPolarliste& liste, const std::vector<std::string>& zeilen, char trennzeichen = '.');
 
 /// The name a polar file is saved under: none for a ".CSV" name (any case; the old table cannot be
-/// written); ".VELPOL" appended to a name without extension; any other extension than exactly
-/// ".VELPOL" replaced, cutting the file name at its first ".".
+/// written); ".VELPOL" appended to a name without extension; a name ending in ".VELPOL" in any case
+/// kept as the user spelt it (the next command finds it under that name); any other extension
+/// replaced, cutting the file name at its first ".".
 std::optional<std::filesystem::path> PolardateiName(const std::filesystem::path& gewaehlt);
 
 /// "Polaren speichern_unter": writes the list under PolardateiName(gewaehlt), replacing an existing

@@ -2,7 +2,9 @@
 // tab-separated table, damaged files, the save name and the polar window's table text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "common/Fehler.h"
@@ -183,6 +185,48 @@ TEST(Polardatei, DamagedValueKeepsTheGroupsCompletedBeforeAndSaysWhere)
     EXPECT_EQ(*liste.Get(0), *Beispielliste().Get(0));
 }
 
+TEST(Polardatei, OnlyFiniteValuesGoIntoTheFileAndComeOutOfIt)
+{
+    // A failed step leaves values without a number: they stay out of the file, the row keeps its
+    // failure code, and the file reads back whole. A value of 1e308 is written whole, not cut.
+    TPolarliste liste = Beispielliste();
+    TPolargruppe& g = *liste.Get(0);
+    g.Zeilen[2].Neutralpunkt = std::numeric_limits<double>::quiet_NaN();
+    g.Zeilen[2].Cw = std::numeric_limits<double>::infinity();
+    g.Zeilen[1].Stabilitaetsmass = 1e308;
+    const std::vector<std::string> text = PolarenSchreiben(liste);
+    EXPECT_EQ(Text(text).find("NaN"), std::string::npos);
+    EXPECT_EQ(Text(text).find("Inf"), std::string::npos);
+    TPolarliste gelesen;
+    ASSERT_TRUE(PolarenLesen(gelesen, text).Vollstaendig());
+    ASSERT_EQ(gelesen.Count(), 3);
+    EXPECT_EQ(gelesen.Get(0)->Zeilen[2].Info, "FB NRF ");
+    EXPECT_DOUBLE_EQ(gelesen.Get(0)->Zeilen[1].Stabilitaetsmass, 1e308);
+
+    // What no table can show ends the read where it stands, in either file kind.
+    for (const char* wert : {"-inf", "inf", "1e400", "+Inf", "NaN"}) {
+        SCOPED_TRACE(wert);
+        std::vector<std::string> beschaedigt = PolarenSchreiben(Beispielliste());
+        const auto cw = std::find_if(beschaedigt.begin(), beschaedigt.end(), [](const std::string& z) { return z.starts_with("CW="); });
+        ASSERT_NE(cw, beschaedigt.end());
+        *cw = std::string("CW=") + wert;
+        TPolarliste l;
+        const TPolarlesung lesung = PolarenLesen(l, beschaedigt);
+        EXPECT_EQ(lesung.Fehlerzeile, static_cast<int>(cw - beschaedigt.begin()) + 1);
+        EXPECT_EQ(l.Count(), 0);
+
+        std::vector<std::string> alt = LeseTextzeilen(AlteTabelle);
+        const auto zeile = std::find_if(alt.begin(), alt.end(), [](const std::string& z) { return std::count(z.begin(), z.end(), '\t') >= 14; });
+        ASSERT_NE(zeile, alt.end());
+        std::size_t tab = zeile->find('\t');
+        for (int k = 0; k < 5; ++k) tab = zeile->find('\t', tab + 1);
+        const std::size_t ende = zeile->find('\t', tab + 1);
+        zeile->replace(tab + 1, ende - tab - 1, wert);
+        TPolarliste a;
+        EXPECT_FALSE(AltePolarenLesen(a, alt).Vollstaendig());
+    }
+}
+
 TEST(Polardatei, ReaderTakesKeysInAnyOrderAndSkipsStrangeLines)
 {
     const std::vector<std::string> text = {
@@ -318,7 +362,9 @@ TEST(Polardatei, SaveNameRules)
         const char* name;  ///< nullptr: refused
     } faelle[] = {
         {"a.csv", nullptr},         {"d/a.CsV", nullptr},           {"a", "a.VELPOL"},
-        {"d/a.VELPOL", "d/a.VELPOL"}, {"a.velpol", "a.VELPOL"},     {"d.x/a.b.txt", "d.x/a.VELPOL"},
+        {"d/a.VELPOL", "d/a.VELPOL"}, {"d.x/a.b.txt", "d.x/a.VELPOL"},
+        // The extension in any case keeps the user's spelling: the next command finds the file.
+        {"a.velpol", "a.velpol"},   {"d/a.VelPol", "d/a.VelPol"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.gewaehlt);
