@@ -9,10 +9,19 @@
 #include "cli/Exportauswahl.h"
 #include "cli/KonsolenHost.h"
 #include "cli/Szenenzugriff.h"
+#include "common/Fehler.h"
 #include "export/DXF_Export.h"
+#include "export/Exportflaechen.h"
 #include "geometry/Szenenaufbau.h"
 #include "model/T_FLUGZEUG.h"
 #include "model/T_Szene.h"
+
+namespace {
+
+/// The most strak ribs one drawing takes (about half a minute of work).
+constexpr long long HoechsteStrakrippenzahl = 400;
+
+}  // namespace
 
 void RegistriereDxf(CLI::App& app, TLauf& lauf)
 {
@@ -31,8 +40,8 @@ void RegistriereDxf(CLI::App& app, TLauf& lauf)
     befehl->add_option("SZENE", ein, Sprachwahl("Szenendatei (.vel)", "scene file (.vel)"))->required();
     befehl->add_option("ZIEL", aus, Sprachwahl("DXF-Datei", "DXF file"))->required();
     ExportauswahlHinzufuegen(*befehl, auswahl);
-    befehl->add_option("--aufloesung", optionen.Exportaufloesung, Sprachwahl("Profilkoordinaten je Seite (mindestens 10)",
-                                                                             "airfoil coordinates per side (at least 10)"))
+    befehl->add_option("--aufloesung", optionen.Exportaufloesung, AufloesungHilfe())
+        ->check(Ganzzahlbereich(KleinsteExportaufloesung, GroessteExportaufloesung))
         ->capture_default_str();
     befehl->add_option("--schrifthoehe", schrifthoehe, Sprachwahl("Schrifthöhe [m]",
                                                                   "text height [m]"))->capture_default_str();
@@ -64,6 +73,17 @@ void RegistriereDxf(CLI::App& app, TLauf& lauf)
             TSchalter schalter;
             const auto szene = SzeneLadenUndAufbauen(ein, schalter, host);
             FlaechenWaehlen(*szene->Flugzeug, auswahl.Flaechen, &TFLAECHE::DxfAuswahl);
+            // Each strak rib rebuilds its surface: the count is checked before minutes of work.
+            long long rippen = 0;
+            if (optionen.Strakprofile)
+                for (const auto& f : szene->Flugzeug->Flaechen)
+                    if (f->DxfAuswahl) rippen += Strakschnittzahl(*f, optionen.Rippenabstand);
+            if (rippen > HoechsteStrakrippenzahl)
+                throw EVelionFehler("--rippenabstand " + rippenabstand + Sprachwahl(": ergäbe ", ": would give ") +
+                                    std::to_string(rippen) + Sprachwahl(" Strakrippen, höchstens ", " strak ribs, at most ") +
+                                    std::to_string(HoechsteStrakrippenzahl) +
+                                    Sprachwahl(" sind möglich; ein größerer Abstand oder --ohne-strak",
+                                               " are possible; a larger spacing or --ohne-strak"));
             if (!DxfExportieren(*szene, optionen, aus, host)) return 1;
             return 0;
         };

@@ -12,6 +12,7 @@
 #include "cli/KonsolenHost.h"
 #include "cli/Rechenbefehl.h"
 #include "cli/Szenenzugriff.h"
+#include "common/Fehler.h"
 #include "control/Auslegungsberechnung.h"
 #include "geometry/Szenenaufbau.h"
 #include "model/Modellbearbeitung.h"
@@ -82,7 +83,12 @@ int Ausfuehren(const TExportArgumente& a)
             if (!Auslegen(*szene, schalter, host, a)) return 1;
             zeilen = WerteExport(szene->Flugzeug.get(), host, optionen);
         } else {
-            zeilen = GeometrieExport(szene->Flugzeug.get(), host, optionen);
+            bool endlich = true;
+            zeilen = GeometrieExport(szene->Flugzeug.get(), host, optionen, &endlich);
+            if (!endlich)
+                throw EVelionFehler(a.dateien.front() +
+                                    Sprachwahl(": die Geometrie ergibt Werte, die keine endlichen Zahlen sind (NaN, Inf); Profilkoordinaten prüfen; nichts exportiert",
+                                               ": the geometry gives values that are no finite numbers (NaN, Inf); check the profile coordinates; nothing exported"));
         }
     }
     if (!a.ausgabe) {

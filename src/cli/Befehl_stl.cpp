@@ -8,6 +8,7 @@
 #include "cli/Exportauswahl.h"
 #include "cli/KonsolenHost.h"
 #include "cli/Szenenzugriff.h"
+#include "export/Exportflaechen.h"
 #include "export/STL_Export.h"
 #include "geometry/Szenenaufbau.h"
 #include "model/T_FLUGZEUG.h"
@@ -26,8 +27,8 @@ void RegistriereStl(CLI::App& app, TLauf& lauf)
     befehl->add_option("SZENE", ein, Sprachwahl("Szenendatei (.vel)", "scene file (.vel)"))->required();
     befehl->add_option("ZIEL", aus, Sprachwahl("STL-Datei", "STL file"))->required();
     ExportauswahlHinzufuegen(*befehl, auswahl);
-    befehl->add_option("--aufloesung", optionen.Exportaufloesung, Sprachwahl("Profilkoordinaten je Seite (mindestens 10)",
-                                                                             "airfoil coordinates per side (at least 10)"))
+    befehl->add_option("--aufloesung", optionen.Exportaufloesung, AufloesungHilfe())
+        ->check(Ganzzahlbereich(KleinsteExportaufloesung, GroessteExportaufloesung))
         ->capture_default_str();
     befehl->add_flag("--geschlossen", optionen.Geschlossen,
                      Sprachwahl("Enden und offene Endleisten schließen (wasserdichter Körper für den 3D-Druck)",

@@ -6,6 +6,7 @@
 #include "cli/Aufrufsprache.h"
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
+#include "export/Exportflaechen.h"
 #include "model/T_FLUGZEUG.h"
 
 void ExportauswahlHinzufuegen(CLI::App& befehl, TExportauswahl& auswahl)
@@ -16,6 +17,15 @@ void ExportauswahlHinzufuegen(CLI::App& befehl, TExportauswahl& auswahl)
     befehl.add_option("--einheit", auswahl.Einheit, Sprachwahl("Ausgabeeinheit", "output unit"))
         ->check(CLI::IsMember({"mm", "cm", "m", "inch"}))
         ->capture_default_str();
+}
+
+std::string AufloesungHilfe()
+{
+    const std::string bereich = std::to_string(KleinsteExportaufloesung) + Sprachwahl(" bis ", " to ") +
+                                std::to_string(GroessteExportaufloesung);
+    return Sprachwahl("Punktzahl N der exportierten Profilschnitte: die Kontur hat N + 1 Punkte (ein ungerades N zählt wie N - 1), ",
+                      "point count N of the exported sections: the contour has N + 1 points (an odd N counts as N - 1), ") +
+           bereich;
 }
 
 Extended Einheitenfaktor(const std::string& einheit)
@@ -34,9 +44,17 @@ void FlaechenWaehlen(TFLUGZEUG& flugzeug, const std::vector<int>& flaechen, bool
                                            "--flaechen: there is no surface ") + std::to_string(i) +
                                 Sprachwahl(" gibt es nicht (Indizes 0 bis ", " (indices 0 to ") +
                                 std::to_string(flugzeug.Flaechen.Count() - 1) + ")");
-    if (flaechen.empty()) return;
-    for (const auto& f : flugzeug.Flaechen) f.get()->*auswahl = false;
-    for (int i : flaechen) flugzeug.Flaechen.Get(i)->*auswahl = true;
+    if (!flaechen.empty()) {
+        for (const auto& f : flugzeug.Flaechen) f.get()->*auswahl = false;
+        for (int i : flaechen) flugzeug.Flaechen.Get(i)->*auswahl = true;
+    }
+    // An empty drawing or body would pass for an export.
+    for (const auto& f : flugzeug.Flaechen)
+        if (f.get()->*auswahl) return;
+    throw EVelionFehler(flugzeug.Flaechen.Count() == 0
+                            ? Sprachwahl("das Flugzeug hat keine Fläche; nichts zu exportieren", "the aircraft has no surface; nothing to export")
+                            : Sprachwahl("keine Fläche ist zum Export gewählt (--flaechen I,J wählt welche); nichts zu exportieren",
+                                         "no surface is chosen for the export (--flaechen I,J chooses some); nothing to export"));
 }
 
 Extended Laenge(const std::string& option, const std::string& text, Extended kleinste)
@@ -47,9 +65,14 @@ Extended Laenge(const std::string& option, const std::string& text, Extended kle
     } catch (const EKonvertierung&) {
         throw EVelionFehler(option + ": \"" + text + Sprachwahl("\" ist keine Zahl", "\" is no number"));
     }
-    if (!(wert >= kleinste) || !std::isfinite(wert))
-        throw EVelionFehler(option + ": " + text + Sprachwahl(" ist zu klein (mindestens ",
-                                                              " is too small (at least ") +
-                            RealToText(kleinste, 0, 3) + " m)");
+    if (!std::isfinite(static_cast<double>(wert)))
+        throw EVelionFehler(option + ": " + text + Sprachwahl(" ist keine endliche Zahl", " is no finite number"));
+    if (!(wert >= kleinste)) {
+        std::string grenze = RealToText(kleinste, 0, 6);
+        grenze.erase(grenze.find_last_not_of('0') + 1);
+        if (grenze.back() == '.') grenze.pop_back();
+        throw EVelionFehler(option + ": " + text + Sprachwahl(" ist zu klein (mindestens ", " is too small (at least ") +
+                            grenze + " m)");
+    }
     return wert;
 }

@@ -17,6 +17,13 @@ struct TExportauswahl {
     std::string Einheit = "mm";
 };
 
+/// The largest --aufloesung the building exports take: beyond it the resampled ribs would exceed the
+/// point count a profile holds, found only after minutes of work.
+inline constexpr int GroessteExportaufloesung = 20000;
+
+/// The help of --aufloesung: what the number means and its range.
+std::string AufloesungHilfe();
+
 /// Adds --flaechen I,J,... and --einheit mm|cm|m|inch to a subcommand.
 void ExportauswahlHinzufuegen(CLI::App& befehl, TExportauswahl& auswahl);
 
@@ -24,8 +31,8 @@ void ExportauswahlHinzufuegen(CLI::App& befehl, TExportauswahl& auswahl);
 Extended Einheitenfaktor(const std::string& einheit);
 
 /// Marks the chosen surfaces in `auswahl` (DxfAuswahl or StlAuswahl) and clears the mark of all
-/// others; without a choice every surface takes part. Throws EVelionFehler for an index the
-/// aircraft does not have.
+/// others; without a choice the scene's marks stay. Throws EVelionFehler for an index the aircraft
+/// does not have and when no surface is left marked (an empty file would pass for an export).
 void FlaechenWaehlen(TFLUGZEUG& flugzeug, const std::vector<int>& flaechen, bool TFLAECHE::*auswahl);
 
 /// A positive length given as number text ("." or ","); throws EVelionFehler naming the option.

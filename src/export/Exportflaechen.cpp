@@ -2,6 +2,7 @@
 // run of volume sections along a surface.
 #include "export/Exportflaechen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Host.h"
@@ -74,6 +75,27 @@ bool SchneideBeiY(TFLAECHE& f, Extended m, THost& host)
 
 } // namespace
 
+namespace {
+
+/// Enough pieces of a segment of width `b` that none is wider than the spacing asked for; a width
+/// that is a whole multiple of it, up to rounding, needs no extra piece.
+long long Stuecke(Extended b, Extended rippenabstand)
+{
+    const Extended n = std::ceil(b / rippenabstand - 1e-9L);
+    return n < 1.0e15L ? static_cast<long long>(n) : 1000000000000000LL;
+}
+
+}  // namespace
+
+long long Strakschnittzahl(const TFLAECHE& original, Extended rippenabstand)
+{
+    long long zahl = 0;
+    if (!(rippenabstand > 0.0L)) return zahl;
+    for (const auto& s : original.Segmente)
+        if (!s->Grundrissschnitte.empty()) zahl += std::max(0LL, Stuecke(std::fabs(s->Segmentbreite), rippenabstand) - 1);
+    return zahl;
+}
+
 void StrakschnitteEinfuegen(TFLAECHE& kopie, const TFLAECHE& original, Extended rippenabstand, THost& host)
 {
     if (!(rippenabstand > 0.0L)) return;
@@ -81,9 +103,7 @@ void StrakschnitteEinfuegen(TFLAECHE& kopie, const TFLAECHE& original, Extended 
         if (s->Grundrissschnitte.empty()) continue;
         const Extended y0 = NasenY(*s->Grundrissschnitte.front());
         const Extended b = std::fabs(s->Segmentbreite);
-        // Enough pieces that none is wider than the spacing asked for; a width that is a whole
-        // multiple of it, up to rounding, needs no extra piece.
-        const long long n = static_cast<long long>(std::ceil(b / rippenabstand - 1e-9L));
+        const long long n = Stuecke(b, rippenabstand);
         if (n < 2) continue;
         for (long long k = 1; k < n; ++k) SchneideBeiY(kopie, y0 + static_cast<Extended>(k) * b / static_cast<Extended>(n), host);
     }

@@ -43,6 +43,10 @@ std::unique_ptr<TFLAECHE> Exportkopie(const TFLAECHE& original, THost& host);
 /// equal pieces n with |b| / n <= rippenabstand (none when that is 1). The new sections are blended from
 /// their neighbours; the chord of each is the distance from its nose to its trailing edge on the
 /// straight edges between the segment's twisted end sections. `kopie` is rebuilt after each cut.
+/// How many strak ribs StrakschnitteEinfuegen would add to `original` (each rebuilds the surface, so
+/// the work grows with the square of this number).
+long long Strakschnittzahl(const TFLAECHE& original, Extended rippenabstand);
+
 void StrakschnitteEinfuegen(TFLAECHE& kopie, const TFLAECHE& original, Extended rippenabstand, THost& host);
 
 /// The volume sections of a built surface from its left end to its right end, each section once:

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/Fehler.h"
+#include "common/Meldungssprache.h"
 #include "common/Textdatei.h"
 
 STL_Dreieck STL_Dreieck::Aus(const TStlPunkt& p, const TStlPunkt& q, const TStlPunkt& r)
@@ -64,4 +66,13 @@ std::string STL_Koerper::Inhalt() const
     return s;
 }
 
-void STL_Koerper::Schreiben(const std::filesystem::path& datei) const { SchreibeDateiAtomar(datei, Inhalt()); }
+void STL_Koerper::Schreiben(const std::filesystem::path& datei) const
+{
+    const auto endlich = [](const TStlPunkt& p) { return std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]); };
+    for (const STL_Dreieck& d : dreiecke_)
+        if (!endlich(d.Ecke1) || !endlich(d.Ecke2) || !endlich(d.Ecke3))
+            throw EDatei(datei.string(), 0, "",
+                         Sprachwahl("Dreiecke aus endlichen Zahlen (sie ergaben NaN oder Inf; Profilkoordinaten der Szene prüfen); nichts geschrieben",
+                                    "triangles of finite numbers (they gave NaN or Inf; check the scene's profile coordinates); nothing written"));
+    SchreibeDateiAtomar(datei, Inhalt());
+}

@@ -34,7 +34,8 @@ public:
     const std::string& Kopf() const { return kopf_; }
     /// The file's bytes.
     std::string Inhalt() const;
-    /// Writes the file, replacing an existing one atomically; throws EDatei on failure.
+    /// Writes the file, replacing an existing one atomically; throws EDatei on failure and, writing
+    /// nothing, when a corner is no finite number.
     void Schreiben(const std::filesystem::path& datei) const;
 
 private:

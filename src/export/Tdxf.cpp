@@ -2,8 +2,11 @@
 #include "export/Tdxf.h"
 
 #include <charconv>
+#include <cmath>
 #include <initializer_list>
 
+#include "common/Fehler.h"
+#include "common/Meldungssprache.h"
 #include "common/Textdatei.h"
 #include "common/Zahlentext.h"
 
@@ -90,7 +93,7 @@ void Tdxf::PolylinieBeginnen(int art)
 
 void Tdxf::Scheitelpunkt(int art, Extended x, Extended y, Extended z)
 {
-    Zeilen(Polylinien, {"  0", "VERTEX", "  8", Layer, "10", Zahl(x), "20", Zahl(y), "30", Zahl(z), "70",
+    Zeilen(Polylinien, {"  0", "VERTEX", "  8", Layer, "10", Wert(x), "20", Wert(y), "30", Wert(z), "70",
                         art == 1 ? "  32" : "  1"});
 }
 
@@ -98,22 +101,22 @@ void Tdxf::PolylinieBeenden() { Zeilen(Polylinien, {"  0", "SEQEND"}); }
 
 void Tdxf::Linie(Extended x1, Extended y1, Extended z1, Extended x2, Extended y2, Extended z2)
 {
-    Zeilen(Linien, {"  0", "LINE", "  8", Layer, "10", Zahl(x1), "20", Zahl(y1), "30", Zahl(z1), "11", Zahl(x2),
-                    "21", Zahl(y2), "31", Zahl(z2)});
+    Zeilen(Linien, {"  0", "LINE", "  8", Layer, "10", Wert(x1), "20", Wert(y1), "30", Wert(z1), "11", Wert(x2),
+                    "21", Wert(y2), "31", Wert(z2)});
 }
 
 void Tdxf::Flaeche3D(Extended x1, Extended y1, Extended z1, Extended x2, Extended y2, Extended z2, Extended x3,
                      Extended y3, Extended z3, Extended x4, Extended y4, Extended z4)
 {
-    Zeilen(Flaechen, {"  0", "3DFACE", "  8", Layer, "10", Zahl(x1), "20", Zahl(y1), "30", Zahl(z1), "11",
-                      Zahl(x2), "21", Zahl(y2), "31", Zahl(z2), "12", Zahl(x3), "22", Zahl(y3), "32", Zahl(z3),
-                      "13", Zahl(x4), "23", Zahl(y4), "33", Zahl(z4)});
+    Zeilen(Flaechen, {"  0", "3DFACE", "  8", Layer, "10", Wert(x1), "20", Wert(y1), "30", Wert(z1), "11",
+                      Wert(x2), "21", Wert(y2), "31", Wert(z2), "12", Wert(x3), "22", Wert(y3), "32", Wert(z3),
+                      "13", Wert(x4), "23", Wert(y4), "33", Wert(z4)});
 }
 
 void Tdxf::Text(std::string_view text, Extended x, Extended y, Extended z)
 {
-    Zeilen(Texte, {"  0", "TEXT", "  8", Layer, " 10", Zahl(x), " 20", Zahl(y), " 30", Zahl(z), " 40",
-                   Zahl(TextHoehe), "  1", Einzeilig(text)});
+    Zeilen(Texte, {"  0", "TEXT", "  8", Layer, " 10", Wert(x), " 20", Wert(y), " 30", Wert(z), " 40",
+                   Wert(TextHoehe), "  1", Einzeilig(text)});
 }
 
 std::string Tdxf::Inhalt() const
@@ -137,4 +140,17 @@ std::string Tdxf::Inhalt() const
     return s;
 }
 
-void Tdxf::Schreiben(const std::filesystem::path& datei) const { SchreibeDateiAtomar(datei, Utf8ZuCp1252(Inhalt())); }
+std::string Tdxf::Wert(Extended wert)
+{
+    if (!std::isfinite(static_cast<double>(wert))) nichtEndlich_ = true;
+    return Zahl(wert);
+}
+
+void Tdxf::Schreiben(const std::filesystem::path& datei) const
+{
+    if (nichtEndlich_)
+        throw EDatei(datei.string(), 0, "",
+                     Sprachwahl("eine Zeichnung aus endlichen Zahlen (sie ergab NaN oder Inf; Profilkoordinaten der Szene prüfen); nichts geschrieben",
+                                "a drawing of finite numbers (it gave NaN or Inf; check the scene's profile coordinates); nothing written"));
+    SchreibeDateiAtomar(datei, Utf8ZuCp1252(Inhalt()));
+}

@@ -32,7 +32,8 @@ public:
 
     /// The whole file as it is written (UTF-8 in memory).
     std::string Inhalt() const;
-    /// Writes the file in Windows-1252, replacing an old one atomically; throws EDatei on failure.
+    /// Writes the file in Windows-1252, replacing an old one atomically; throws EDatei on failure
+    /// and, writing nothing, when an entity got a coordinate that is no finite number.
     void Schreiben(const std::filesystem::path& datei) const;
 
     /// A number in the file's form: rounded to 6 decimals, at most 15 significant digits, no
@@ -40,6 +41,10 @@ public:
     static std::string Zahl(Extended wert);
 
 private:
+    /// Zahl of an entity's coordinate, noting one that is no finite number.
+    std::string Wert(Extended wert);
+
+    bool nichtEndlich_ = false;
     int Farbe = 0;
     std::string Layer = "0";
     Extended AnsichtHoehe = 1.0L;

@@ -69,9 +69,34 @@ TKoordinate LiesPunktzeile(const std::string& datei, int zeilennummer, const std
     } catch (const EKonvertierung&) {
         throw EDatei(datei, zeilennummer, Zeilenauszug(zeile), ErwartetPunkt());
     }
-    if (!std::isfinite(p.X) || !std::isfinite(p.Z))
+    // Finite as the double the computations use, not only as an extended real.
+    if (!std::isfinite(static_cast<double>(p.X)) || !std::isfinite(static_cast<double>(p.Z)))
         throw EDatei(datei, zeilennummer, Zeilenauszug(zeile), Sprachwahl("endliche Koordinaten", "finite coordinates"));
     return p;
+}
+
+// No point of a profile lies farther above or below the others than the chord is long: such a
+// point is a typing error (a lost decimal point, an exponent) and would pass every check with a
+// thickness of millions of per cent. Refused with the line it stands on.
+void KoordinatenbereichPruefen(const std::string& datei, const std::vector<std::pair<int, TKoordinate>>& gelesen,
+                               const std::vector<TKoordinate>& punkte)
+{
+    if (punkte.size() < 2) return;
+    const auto [xMin, xMax] = std::minmax_element(punkte.begin(), punkte.end(), [](const TKoordinate& a, const TKoordinate& b) { return a.X < b.X; });
+    const Extended sehne = xMax->X - xMin->X;
+    std::vector<Extended> z;
+    for (const TKoordinate& p : punkte) z.push_back(p.Z);
+    std::nth_element(z.begin(), z.begin() + static_cast<std::ptrdiff_t>(z.size() / 2), z.end());
+    const Extended mitte = z[z.size() / 2];
+    for (const TKoordinate& p : punkte) {
+        if (std::fabs(p.Z - mitte) <= sehne) continue;
+        for (const auto& [zeile, q] : gelesen)
+            if (q.X == p.X && q.Z == p.Z)
+                throw EDatei(datei, zeile, RealToText(p.X, 0, 5, '.') + " " + RealToText(p.Z, 0, 5, '.'),
+                             Sprachwahl("eine Koordinate z innerhalb einer Profiltiefe von den übrigen Punkten (die Profiltiefe ist ",
+                                        "a coordinate z within one chord of the other points (the chord is ") +
+                                 RealToText(sehne, 0, 5, '.') + ")");
+    }
 }
 
 // The points in the program's order: from the trailing edge over the upper side to the nose and
@@ -219,6 +244,7 @@ void TProfil::LoadDat(const std::filesystem::path& datei)
         if (zeilen[i].find_first_not_of(" \t") != std::string::npos)
             gelesen.emplace_back(static_cast<int>(i) + 1, LiesPunktzeile(name, static_cast<int>(i) + 1, zeilen[i]));
     std::vector<TKoordinate> punkte = InUmlaufordnung(name, gelesen);
+    KoordinatenbereichPruefen(name, gelesen, punkte);
 
     // An exact repetition of a point (a doubled nose or trailing-edge line) is a panel of length 0.
     punkte.erase(std::unique(punkte.begin(), punkte.end(), [](const TKoordinate& a, const TKoordinate& b) { return a.X == b.X && a.Z == b.Z; }),

@@ -51,7 +51,13 @@ public:
     }
 
     std::string T(int n) const { return host_.Ausgabetext(n); }
-    std::string Zahl(long double wert, int dezimalen = 5) const { return RealToText(wert, 0, dezimalen, o_.Dezimaltrenner); }
+    std::string Zahl(long double wert, int dezimalen = 5) const
+    {
+        if (!std::isfinite(static_cast<double>(wert))) nichtEndlich_ = true;
+        return RealToText(wert, 0, dezimalen, o_.Dezimaltrenner);
+    }
+    /// Whether every number so far was finite.
+    bool AllesEndlich() const { return !nichtEndlich_; }
     std::string Acht(long double wert, int dezimalen = 5) const { return AchtStellen(wert, dezimalen, o_.Dezimaltrenner); }
     char Dezimaltrenner() const { return o_.Dezimaltrenner; }
 
@@ -69,6 +75,7 @@ private:
     const THost& host_;
     const TExportoptionen& o_;
     std::vector<std::string> zeilen_;
+    mutable bool nichtEndlich_ = false;
 };
 
 /// The profile lines: file name, point count, then X and Z of every point.
@@ -103,7 +110,8 @@ std::string ExportZeitstempel()
     return puffer;
 }
 
-std::vector<std::string> GeometrieExport(TFLUGZEUG* flugzeug, const THost& host, const TExportoptionen& optionen)
+std::vector<std::string> GeometrieExport(TFLUGZEUG* flugzeug, const THost& host, const TExportoptionen& optionen,
+                                         bool* allesEndlich)
 {
     TExporttext t(host, optionen);
     if (!flugzeug) return t.Zeilen();
@@ -171,6 +179,7 @@ std::vector<std::string> GeometrieExport(TFLUGZEUG* flugzeug, const THost& host,
             Profilzeilen(t, g, *seg.Segmentprofil);
         }
     }
+    if (allesEndlich) *allesEndlich = t.AllesEndlich();
     return t.Zeilen();
 }
 

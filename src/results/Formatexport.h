@@ -21,8 +21,10 @@ struct TExportoptionen {
 std::string ExportZeitstempel();
 
 /// "Formatierter Geometrie-Export". Runs the characteristic values of every profile first. Without
-/// an aircraft only the two header lines.
-std::vector<std::string> GeometrieExport(TFLUGZEUG* flugzeug, const THost& host, const TExportoptionen& optionen);
+/// an aircraft only the two header lines. `allesEndlich`, when given, tells whether every number
+/// written was finite (a damaged profile gives "NaN" or "+Inf" cells).
+std::vector<std::string> GeometrieExport(TFLUGZEUG* flugzeug, const THost& host, const TExportoptionen& optionen,
+                                         bool* allesEndlich = nullptr);
 
 /// "Formatierter Export, Berechnete Werte". Prepares the aircraft values as the results window
 /// does; the computed values (and the strip lines) only while the results are valid.

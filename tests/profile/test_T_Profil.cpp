@@ -289,6 +289,10 @@ TEST_F(ProfilDatei, BadFilesRaiseEDateiAndLeaveTheProfileUnchanged)
         {"count line read as point", "Titel\r\n3\r\n1 0\r\n", 2},
         {"text instead of number", "Titel\r\n1 0\r\nx 0\r\n", 3},
         {"infinite coordinate", "Titel\r\n1 0\r\n+Inf 0\r\n", 3},
+        // A lost decimal point: a thickness of millions of per cent that every check passed.
+        {"point far off the chord", "Titel\r\n1 0\r\n0.5 0.05\r\n0 0\r\n0.5 -1e9\r\n1 0\r\n", 5},
+        // Finite as an extended real, infinite as the double the computations use.
+        {"coordinate beyond double", "Titel\r\n1 0\r\n0.5 1e400\r\n0 0\r\n", 3},
         {"empty", "", 0},
         {"title only", "Nur Titel\r\n", 1},
         {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 0},
