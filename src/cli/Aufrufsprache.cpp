@@ -61,6 +61,13 @@ const std::pair<const char*, const char*> Uebersetzungen[] = {
     {"*: * required * missing", "bei %1 fehlt der Wert (%3)"},
     {"*: Value * not in range * to *", "bei %1 liegt %2 nicht zwischen %3 und %4"},
     {"*: Directory does not exist: *", "bei %1: den Ordner %2 gibt es nicht"},
+    {"*: * not in *", "bei %1 ist \"%2\" nicht zulässig, erlaubt: %3"},
+    {"*: At Most * required but received *", "bei %1 sind höchstens %2 Werte erlaubt, angegeben sind %3"},
+    {"*: At least * required but received *", "bei %1 werden mindestens %2 Werte erwartet, angegeben sind %3"},
+    {"Expected at least * arguments to *, got *", "bei %2 werden mindestens %1 Werte erwartet, angegeben sind %3"},
+    {"* was given a disallowed flag override", "%1 nimmt keinen Wert"},
+    {"* excludes *", "%1 schließt %2 aus"},
+    {"* requires *", "%1 braucht %2"},
 };
 
 }  // namespace

@@ -163,8 +163,15 @@ int Ausfuehren(const TDesignArgumente& a)
     AllesSetzen(d, a.setze);
     TFLUGZEUG& f = *d.Flugzeug();
     if (a.ziel) f.Auslegungsnummer = *a.ziel;
-    if (a.wert && !EingabeUebernehmen(host, Zielfeld(f.Auslegungsnummer), *a.wert, Zielwert(f, f.Auslegungsnummer)))
+    if (a.wert && !EingabeUebernehmen(host, Zielfeld(f.Auslegungsnummer), *a.wert, Zielwert(f, f.Auslegungsnummer))) {
+        std::cerr << Aufruftext(302, "Fehler: %1",
+                                {"--wert " + *a.wert + Sprachwahl(": erwartet wird ", ": expected ") +
+                                 Wertebereich(Zielfeld(f.Auslegungsnummer))})
+                  << '\n';
         return 2;
+    }
+    // Every target starts from the scene's angle of attack.
+    if (!(a.wert && f.Auslegungsnummer == 1)) AnstellwinkelPruefen(f, a.datei);
 
     TAuslegungsoptionen optionen;
     optionen.Rechnen.Loeser = Loesereinstellungen(a.rechnen);

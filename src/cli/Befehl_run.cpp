@@ -15,6 +15,7 @@
 #include "cli/KonsolenHost.h"
 #include "cli/Rechenbefehl.h"
 #include "cli/Setzen.h"
+#include "cli/Szenenzugriff.h"
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
 #include "control/Rechenlauf.h"
@@ -161,6 +162,7 @@ TLaufende Rechnen(const TRunArgumente& a, TBericht& bericht, std::ostringstream&
     TFLUGZEUG& fz = *d.Flugzeug();
     TSchalter schalter = d.Schalter();
     if (a.alpha) fz.Anstellwinkel = *Winkel(*a.alpha);
+    else AnstellwinkelPruefen(fz, a.datei);
     if (a.beta) fz.Schiebewinkel = *Winkel(*a.beta);
     if (a.nachlauf) {
         schalter.Nachlaufkorrektur = *a.nachlauf == "einzel" || *a.nachlauf == "beide";

@@ -19,6 +19,9 @@ TEST(Aufruf, FalscheAufrufeWerdenAufDeutschBeantwortet)
         {{"run", segler, "zuviel"}, "unerwartete Angabe: zuviel"},
         {{"design", segler, "--ziel", "9"}, "\"9\" ist keine ganze Zahl von 1 bis 5"},
         {{"design", segler, "--transfer", "/gibt/es/nicht"}, "den Ordner \"/gibt/es/nicht\" gibt es nicht"},
+        {{"dxf", segler, "x.dxf", "--einheit", "millimeter"}, "\"millimeter\" nicht zulässig"},
+        {{"run", segler, "--alpha", "1", "--alpha", "2"}, "höchstens 1 Werte"},
+        {{"rnu", segler}, "unbekannter Befehl \"rnu\""},
     };
     const std::filesystem::path ordner = CliOrdner("velion_aufruf");
     int i = 0;
@@ -30,7 +33,7 @@ TEST(Aufruf, FalscheAufrufeWerdenAufDeutschBeantwortet)
         EXPECT_TRUE(r.Fehler.starts_with("Fehler: ")) << r.Fehler;
         EXPECT_NE(r.Fehler.find(fall.meldung), std::string::npos) << r.Fehler;
         EXPECT_NE(r.Fehler.find("velion-cli --help"), std::string::npos) << r.Fehler;
-        for (const char* englisch : {"Run with", "Could not", "required", "expected", "not in"})
+        for (const char* englisch : {"Run with", "Could not", "required", "expected", "not in", "At Most"})
             EXPECT_EQ(r.Fehler.find(englisch), std::string::npos) << r.Fehler;
     }
 }
