@@ -60,7 +60,7 @@ void AnstellwinkelPruefen(const TFLUGZEUG& flugzeug, const std::filesystem::path
 {
     if (WertZulaessig(TEingabefeld::Anstellwinkel, flugzeug.Anstellwinkel)) return;
     throw EDatei(datei.string(), 0, "ANSTELLWINKEL=" + RealToText(flugzeug.Anstellwinkel, 0, 5, '.'),
-                 Sprachwahl("ein Anstellwinkel ", "an angle of attack ") + Wertebereich(TEingabefeld::Anstellwinkel) +
+                 Sprachwahl("als Anstellwinkel ", "as the angle of attack ") + Wertebereich(TEingabefeld::Anstellwinkel) +
                      Sprachwahl(" Grad (wie bei --alpha)", " degrees (as with --alpha)"));
 }
 

@@ -109,8 +109,9 @@ TEST(BefehlDxfStl, RefusesBadChoicesWithoutWriting)
         {"stl_unit", {"stl", Beispielszene("Segler").string(), ziel.string(), "--einheit", "km"}, 2},
         {"dxf_layer", {"dxf", Beispielszene("Segler").string(), ziel.string(), "--ebenen", "3D-Rumpf"}, 2},
         {"dxf_spacing", {"dxf", Beispielszene("Segler").string(), ziel.string(), "--rippenabstand", "0"}, 2},
-        {"stl_resolution", {"stl", Beispielszene("Segler").string(), ziel.string(), "--aufloesung", "9"}, 1},
-        {"dxf_resolution", {"dxf", Beispielszene("Segler").string(), ziel.string(), "--aufloesung", "9"}, 1},
+        // A resolution out of range is a bad option value, refused when parsed.
+        {"stl_resolution", {"stl", Beispielszene("Segler").string(), ziel.string(), "--aufloesung", "9"}, 2},
+        {"dxf_resolution", {"dxf", Beispielszene("Segler").string(), ziel.string(), "--aufloesung", "9"}, 2},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

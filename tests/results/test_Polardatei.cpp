@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -216,7 +217,9 @@ TEST(Polardatei, OnlyFiniteValuesGoIntoTheFileAndComeOutOfIt)
         EXPECT_EQ(l.Count(), 0);
 
         std::vector<std::string> alt = LeseTextzeilen(AlteTabelle);
-        const auto zeile = std::find_if(alt.begin(), alt.end(), [](const std::string& z) { return std::count(z.begin(), z.end(), '\t') >= 14; });
+        const auto zeile = std::find_if(alt.begin(), alt.end(), [](const std::string& z) {
+            return std::count(z.begin(), z.end(), '\t') >= 14 && (std::isdigit(static_cast<unsigned char>(z[0])) || z[0] == '-');
+        });
         ASSERT_NE(zeile, alt.end());
         std::size_t tab = zeile->find('\t');
         for (int k = 0; k < 5; ++k) tab = zeile->find('\t', tab + 1);
