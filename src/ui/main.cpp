@@ -177,7 +177,6 @@ int main(int argc, char* argv[])
             std::cerr << "velion: " << bild.toStdString() << " konnte nicht geschrieben werden\n";
             return FehlerRechnung;
         }
-        fenster.Geaendert = false;
         return 0;
     };
     for (const QString& name : knoepfe) {

@@ -100,7 +100,7 @@ private slots:
                      qPrintable(QStringLiteral("%1,%2: %3 %4 statt %5 %6")
                                     .arg(fall.wx).arg(fall.wy).arg(ist.x()).arg(ist.y()).arg(soll.x()).arg(soll.y())));
         }
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     void KlickWaehltPanel()
@@ -144,7 +144,7 @@ private slots:
         // A hidden surface cannot be picked.
         fluegel.Sichtbar = false;
         QVERIFY(ansicht->Auswahl3D(pixel) != ziel);
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     void DrehenUeber359()
@@ -171,7 +171,7 @@ private slots:
         f.AnsichtPosition.z = 1.7L;
         ziehen({50, 50}, {50, 70});  // pulling down by 20 px comes nearer by 20 * 2 / 200
         QVERIFY(std::abs(double(f.AnsichtPosition.z) - 1.5) < 1e-12);
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     void MarkierungsbalkenZeigtStreifen()
@@ -240,7 +240,7 @@ private slots:
                 blau += c == fenster.Farben.ReLinie;
             }
         QVERIFY2(rot > 300 && gruen > 300 && blau > 300, qPrintable(QStringLiteral("%1 %2 %3").arg(rot).arg(gruen).arg(blau)));
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     void DiagrammNenntKurvenUndSkala()
@@ -257,7 +257,7 @@ private slots:
         const auto knopf = [&fenster](const char* name) { return fenster.findChild<QAbstractButton*>(QString::fromLatin1(name)); };
         for (const char* name : {"Zirkulation", "CaLokal", "CwiLokal", "CwvLokal", "CwgLokal", "AiLokal", "ReLokal"})
             if (knopf(name)->isChecked()) knopf(name)->click();
-        fenster.Schalter.CaLokalMinMax = true;
+        fenster.Dokument().SchalterSetzen(&TSchalter::CaLokalMinMax, true);
         QVERIFY(d->Kurven(groesse).empty() && d->Skalenrand(groesse) == 0);
         // Switched on one after the other, each seen by a drawing: the last one carries the scale.
         for (const char* name : {"Zirkulation", "CaLokal", "ReLokal"}) {
@@ -326,7 +326,7 @@ private slots:
         }
         const TFLUGZEUG& f = *fenster.Szene->Flugzeug;
         QCOMPARE(marken[1].Mitte, mitMarken.Pixel(double(f.SchwerpunktX - fl.Position.x), double(-fl.Position.y)));
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     void DreiDBildZeigtFlugzeug()
@@ -414,7 +414,7 @@ private slots:
         ansicht->Einpassknopf()->click();
         QVERIFY(std::abs(double(f.AnsichtPosition.z - z)) < 1e-9);
         QVERIFY(ansicht->ZeigtFlugzeugGanz());
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     void DreiDLichtZeigtForm()
@@ -423,8 +423,8 @@ private slots:
         THauptfenster fenster;
         QVERIFY(fenster.SzeneOeffnen(VELION_EXAMPLES "/Segler.vel"));
         TFLUGZEUG& f = *fenster.Szene->Flugzeug;
-        fenster.Schalter.GefuelltePanels = true;
-        fenster.Schalter.VolumenmodellZeichnen = true;
+        fenster.Dokument().SchalterSetzen(&TSchalter::GefuelltePanels, true);
+        fenster.Dokument().SchalterSetzen(&TSchalter::VolumenmodellZeichnen, true);
         f.Anstellwinkel = 0;
         f.AktuelleFlaeche = 1;  // the wing's panels in the panel colour
         TAnsicht3D ansicht(fenster.Szene, fenster.Schalter, fenster.Farben);

@@ -79,7 +79,7 @@ private slots:
         QVERIFY(auswahl->Uebernehmen());
         QVERIFY(!auswahl->isVisible());
         QCOMPARE(fl.Segmente.Get(fl.AktuellesSegment)->Segmentprofil->Dateiname, std::string("NACA-2412.dat"));
-        QVERIFY(fenster.Geaendert);
+        QVERIFY(fenster.Dokument().Geaendert());
 
         // Opened again, the window starts in the folder it was closed in.
         Klicken(fenster, "WurzelProfilWaehlen");
@@ -95,7 +95,7 @@ private slots:
         gelesen.LoadDat(datei);
         QCOMPARE(gelesen.Anzahl(), 81);
         QCOMPARE(QDir(QString::fromStdString(auswahl->Profilverzeichnis.string())), QDir(ordner.path()));
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     void FehlerlisteNenntGescheiterte()
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(wurzel.Dateiname, name);
         QCOMPARE(wurzel.Anzahl(), int(vorher.size()));
         for (int i = 0; i < wurzel.Anzahl(); ++i) QVERIFY(wurzel.Punkt(i)->Z == vorher[i].Z);
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     void ProfilschnittZeichnetDenSchnitt()
@@ -179,7 +179,7 @@ private slots:
         skalierung->findChild<QPushButton*>(QStringLiteral("Uebernehmen"))->click();
         for (int i = 0; i < f.Flaechen.Count(); ++i) QVERIFY(f.Flaechen.Get(i)->Profiltiefe == tiefen[i] * 0.5L);
         QVERIFY(f.Flaechen.Get(2)->Position.y == y2);
-        QVERIFY(fenster.Geaendert);
+        QVERIFY(fenster.Dokument().Geaendert());
 
         // A new span for the widest surface: the factor is the ratio of the spans.
         auto* spannweite = skalierung->findChild<QLineEdit*>(QStringLiteral("Spannweite"));
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(skalierung->windowTitle(),
                  QString::fromStdString(fenster.Host.Ausgabetext(147)) + QString::number(f.AktuelleFlaeche));
         skalierung->hide();
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     void ElliptischeFlaecheFragtBisZurGueltigenZahl()
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(f.Flaechen.Count(), vorher + 1);
         QCOMPARE(f.AktuelleFlaeche, vorher);
         QCOMPARE(f.Flaechen.Get(vorher)->Segmente.Count(), 30);
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     void NullpunktVerschiebtAlleFlaechen()
@@ -238,9 +238,9 @@ private slots:
         Bild(np, "Nullpunkt");
         np->findChild<QAbstractButton*>(QStringLiteral("AchseXAuf"))->click();
         for (int i = 0; i < f.Flaechen.Count(); ++i) QVERIFY(std::abs(f.Flaechen.Get(i)->Position.x - (x[i] + 0.1L)) < 1e-15L);
-        QVERIFY(fenster.Geaendert);
+        QVERIFY(fenster.Dokument().Geaendert());
         np->hide();
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     void ImportHaengtFlaechenAn()
@@ -254,10 +254,10 @@ private slots:
         QCOMPARE(import->Importieren(QStringLiteral(VELION_EXAMPLES "/import/Brett.FLG")), 1);
         QCOMPARE(f.Flaechen.Count(), vorher + 1);
         QCOMPARE(f.AktuelleFlaeche, vorher);
-        QVERIFY(fenster.Geaendert);
+        QVERIFY(fenster.Dokument().Geaendert());
         QCOMPARE(import->Importieren(QStringLiteral(VELION_EXAMPLES "/Segler.txt")), 0);  // no import format
         QCOMPARE(f.Flaechen.Count(), vorher + 1);
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     void DxfUndStlSchreibenDateien()

@@ -3,6 +3,8 @@
 // the spin buttons, the settings and their file, the boss key and the screen-element file.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -65,7 +67,7 @@ private slots:
         fenster.show();
         auto* undo = fenster.findChild<QPushButton*>(QStringLiteral("Undo"));
         auto* redo = fenster.findChild<QPushButton*>(QStringLiteral("Redo"));
-        QCOMPARE(fenster.Undo->UndoPosition(), 1);  // the loaded scene is the first state
+        QCOMPARE(fenster.Dokument().Undo()->UndoPosition(), 1);  // the loaded scene is the first state
         QVERIFY(!undo->isEnabled() && !redo->isEnabled());
         QVERIFY(fenster.SeiteZeigen(QStringLiteral("Flügel")));
         TFLAECHE* fl = Flaeche(fenster);
@@ -81,27 +83,27 @@ private slots:
         Eintippen(tiefe, QStringLiteral("0,2345"));
         QVERIFY(seg->Profiltiefe == 0.2345L);
         QVERIFY(fl->FlaecheHorizontal != flaecheVorher);  // the lattice was rebuilt
-        QVERIFY(fenster.Geaendert);
-        QCOMPARE(fenster.Undo->UndoPosition(), 2);
+        QVERIFY(fenster.Dokument().Geaendert());
+        QCOMPARE(fenster.Dokument().Undo()->UndoPosition(), 2);
         QVERIFY(undo->isEnabled() && !redo->isEnabled());
 
         // Leaving the field again without an edit takes no snapshot.
         tiefe->setFocus();
         QTest::keyClick(tiefe, Qt::Key_Return);
-        QCOMPARE(fenster.Undo->UndoPosition(), 2);
+        QCOMPARE(fenster.Dokument().Undo()->UndoPosition(), 2);
 
         const Extended flaecheNeu = fl->FlaecheHorizontal;
         Eintippen(tiefe, QStringLiteral("-1"));
         QCOMPARE(fenster.Host.GezeigteFehlertexte, std::vector<int>{3});
         QVERIFY(seg->Profiltiefe == 0.2345L);
         QVERIFY(fl->FlaecheHorizontal == flaecheNeu);
-        QCOMPARE(tiefe->text(), QStringLiteral("-1"));  // left for the user to correct
-        QCOMPARE(fenster.Undo->UndoPosition(), 2);
+        QVERIFY(TextToReal(tiefe->text().toStdString()) == 0.2345L);  // the model's value again, to correct
+        QCOMPARE(fenster.Dokument().Undo()->UndoPosition(), 2);
 
         Eintippen(tiefe, QStringLiteral("abc"));
         QCOMPARE(fenster.Host.GezeigteFehlertexte.back(), 2);
         QVERIFY(seg->Profiltiefe == 0.2345L);
-        QCOMPARE(fenster.Undo->UndoPosition(), 2);
+        QCOMPARE(fenster.Dokument().Undo()->UndoPosition(), 2);
 
         // Undo brings the old chord back into a scene read from the snapshot, field and lattice with it.
         QTest::mouseClick(undo, Qt::LeftButton);
@@ -118,15 +120,15 @@ private slots:
         // A new state after an undo ends the redo chain.
         Eintippen(tiefe, QStringLiteral("0.3"));
         QVERIFY(Flaeche(fenster)->Segmente.Get(segment)->Profiltiefe == 0.3L);
-        QCOMPARE(fenster.Undo->UndoPosition(), 2);
+        QCOMPARE(fenster.Dokument().Undo()->UndoPosition(), 2);
         QVERIFY(undo->isEnabled() && !redo->isEnabled());
-        QVERIFY(!std::filesystem::exists(fenster.Undo->Snapshotdatei(3)));
+        QVERIFY(!std::filesystem::exists(fenster.Dokument().Undo()->Snapshotdatei(3)));
 
         QVERIFY(fenster.SeiteZeigen(QStringLiteral("Auslegungsberechnung")));
         QTest::mouseClick(fenster.findChild<QPushButton*>(QStringLiteral("BerechnungStarten")), Qt::LeftButton);
         QVERIFY(fenster.Host.Flags.ErgebnisseGueltig);
         // The design computation is a model change of its own in the history.
-        QCOMPARE(fenster.Undo->UndoPosition(), 3);
+        QCOMPARE(fenster.Dokument().Undo()->UndoPosition(), 3);
         QVERIFY(undo->isEnabled() && !redo->isEnabled());
         QTest::mouseClick(fenster.findChild<QPushButton*>(QStringLiteral("BerechneteWerte")), Qt::LeftButton);
         TErgebnisfenster* werte = fenster.Ergebnisfenster();
@@ -147,7 +149,7 @@ private slots:
         QVERIFY(werte->Speichern(datei));
         QVERIFY(QFile::exists(QDir::temp().filePath(QStringLiteral("velion_ui_test.VelOut"))));
         QFile::remove(QDir::temp().filePath(QStringLiteral("velion_ui_test.VelOut")));
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     void Bearbeitungsknoepfe_data()
@@ -201,8 +203,8 @@ private slots:
         else if (segmente == Halbiert) QCOMPARE(Flaeche(fenster)->Segmente.Count(), segmenteVorher / 2);
         else if (segmente != Andere) QCOMPARE(Flaeche(fenster)->Segmente.Count(), segmenteVorher + segmente);
         QCOMPARE(QList<int>(fenster.Host.GezeigteFehlertexte.begin(), fenster.Host.GezeigteFehlertexte.end()), fragen);
-        QCOMPARE(fenster.Undo->UndoPosition(), 1 + schnappschuesse);
-        QCOMPARE(fenster.Geaendert, schnappschuesse > 0);
+        QCOMPARE(fenster.Dokument().Undo()->UndoPosition(), 1 + schnappschuesse);
+        QCOMPARE(fenster.Dokument().Geaendert(), schnappschuesse > 0);
         // The fields follow the selection the operation left.
         QCOMPARE(fenster.findChild<QLineEdit*>(QStringLiteral("Flaechennummer"))->text(), QString::number(fz.AktuelleFlaeche));
         QCOMPARE(fenster.findChild<QLineEdit*>(QStringLiteral("Segmentnummer"))->text(),
@@ -211,7 +213,7 @@ private slots:
         for (int i = 0; i < schnappschuesse; ++i) Klicken(fenster, "Undo");
         QCOMPARE(fenster.Szene->Flugzeug->Flaechen.Count(), flaechenVorher);
         QCOMPARE(fenster.Szene->Flugzeug->Flaechen.Get(index)->Segmente.Count(), segmenteVorher);
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     /// "Neu" asks to save changes; ABORT keeps the aircraft, NO gives a new one with no surface
@@ -222,7 +224,7 @@ private slots:
         fenster.Host.AutomatischeAntwort = KnopfOK;
         QVERIFY(fenster.SzeneOeffnen(VELION_EXAMPLES "/Segler.vel"));
         fenster.show();
-        fenster.Geaendert = true;
+        QVERIFY(fenster.Dokument().FeldSetzen(TFeld::Konstrukteur, {}, "Jemand"));  // an unsaved change
         fenster.Host.AutomatischeAntwort = KnopfABORT;
         Klicken(fenster, "FlugzeugNeu");
         QVERIFY(fenster.Szene->Flugzeug->Flaechen.Count() > 0);
@@ -231,10 +233,10 @@ private slots:
         QCOMPARE(fenster.Host.GezeigteFehlertexte, (std::vector<int>{6, 6}));
         QCOMPARE(fenster.Szene->Flugzeug->Flaechen.Count(), 0);
         QCOMPARE(fenster.Szene->Name, std::string("Noname"));
-        QVERIFY(fenster.windowTitle().endsWith(QStringLiteral("Noname.vel")));
+        QVERIFY(fenster.windowTitle().endsWith(QStringLiteral("Noname.vel *")));  // unsaved: a new aircraft
         Klicken(fenster, "Undo");
         QVERIFY(fenster.Szene->Flugzeug->Flaechen.Count() > 0);
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     /// A spin click adds the step and commits; the incidence stops at its bound; the pop-up menu
@@ -251,7 +253,7 @@ private slots:
         QVERIFY(Flaeche(fenster)->Einstellwinkel == 89.95L);
         QTest::mouseClick(fenster.findChild<QToolButton*>(QStringLiteral("Hoch_Einstellwinkel")), Qt::LeftButton);
         QVERIFY(Flaeche(fenster)->Einstellwinkel == 90.0L);
-        QCOMPARE(fenster.Undo->UndoPosition(), 3);
+        QCOMPARE(fenster.Dokument().Undo()->UndoPosition(), 3);
         fenster.findChild<QAction*>(QStringLiteral("Schritt1"))->trigger();
         QVERIFY(fenster.Felder().Schrittweite == 1.0L);
         QVERIFY(!fenster.findChild<QAction*>(QStringLiteral("Schritt01"))->isChecked());
@@ -263,7 +265,7 @@ private slots:
         QCOMPARE(Flaeche(fenster)->AnzahlPanelsX, panels + 1);
         QVERIFY(!fenster.findChild<QToolButton*>(QStringLiteral("Hoch_FlaecheBezeichnung")));
         QVERIFY(!fenster.findChild<QToolButton*>(QStringLiteral("Hoch_Anstellwinkel")));
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     /// Colours, check marks, folders and switches changed in the windows are written at close and
@@ -320,7 +322,7 @@ private slots:
         fenster.show();
         QVERIFY(fenster.SeiteZeigen(QStringLiteral("Flügel")));
         fenster.Einstellungen.Cheftaste = 'Q';
-        fenster.Geaendert = true;
+        QVERIFY(fenster.Dokument().FeldSetzen(TFeld::Konstrukteur, {}, "Jemand"));  // an unsaved change
         fenster.Host.AutomatischeAntwort = KnopfABORT;  // a question would keep the window open
         auto* feld = fenster.findChild<QLineEdit*>(QStringLiteral("FlaecheBezeichnung"));
         fenster.activateWindow();
@@ -331,7 +333,7 @@ private slots:
         QVERIFY(!fenster.isVisible());
         QVERIFY(fenster.Host.GezeigteFehlertexte.empty());
         QVERIFY(std::filesystem::exists(datenordner / "Velion.ini"));
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     /// The close request with unsaved changes: ABORT keeps the window, NO closes it.
@@ -341,14 +343,14 @@ private slots:
         fenster.Host.AutomatischeAntwort = KnopfOK;
         QVERIFY(fenster.SzeneOeffnen(VELION_EXAMPLES "/Segler.vel"));
         fenster.show();
-        fenster.Geaendert = true;
+        QVERIFY(fenster.Dokument().FeldSetzen(TFeld::Konstrukteur, {}, "Jemand"));  // an unsaved change
         fenster.Host.AutomatischeAntwort = KnopfABORT;
         QVERIFY(!fenster.close());
         QVERIFY(fenster.isVisible());
         fenster.Host.AutomatischeAntwort = KnopfNO;
         QVERIFY(fenster.close());
         QCOMPARE(fenster.Host.GezeigteFehlertexte, (std::vector<int>{6, 6}));
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     /// A close request while the design computation runs stops it first; the window closes when
@@ -371,7 +373,7 @@ private slots:
         QVERIFY(!fenster.Host.Flags.RechnungLaeuft);
         QVERIFY(!fenster.Host.Flags.ErgebnisseGueltig);
         QVERIFY(!fenster.isVisible());
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     /// Start with a scene, then "Datei" and "Programm beenden" clicked with the mouse: the window
@@ -387,8 +389,8 @@ private slots:
             QVERIFY(fenster.SzeneOeffnen(VELION_EXAMPLES "/Segler.vel"));
             fenster.show();
             QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-            undoOrdner = fenster.Undo->Verzeichnis();
-            QVERIFY(std::filesystem::exists(fenster.Undo->Snapshotdatei(1)));
+            undoOrdner = fenster.Dokument().Undo()->Verzeichnis();
+            QVERIFY(std::filesystem::exists(fenster.Dokument().Undo()->Snapshotdatei(1)));
             QMenuBar* leiste = fenster.menuBar();
             auto* datei = fenster.findChild<QMenu*>(QStringLiteral("MenueDatei"));
             QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(datei->menuAction()).center());
@@ -422,6 +424,115 @@ private slots:
             ++zeilen;
         }
         QVERIFY(zeilen > 50);
+    }
+
+    /// Loading a scene, undo, a field and "Neu" while the design computation runs: each is refused,
+    /// the controls are grey, nothing crashes, and the computation ends on the scene it began with.
+    void AenderungenWaehrendDerRechnungAbgelehnt()
+    {
+        THauptfenster fenster(nullptr, Datenordner());
+        fenster.Host.AutomatischeAntwort = KnopfOK;
+        QVERIFY(fenster.SzeneOeffnen(VELION_EXAMPLES "/Segler.vel"));
+        fenster.show();
+        QVERIFY(fenster.SeiteZeigen(QStringLiteral("Flügel")));
+        Eintippen(fenster.findChild<QLineEdit*>(QStringLiteral("FlaecheBezeichnung")), QStringLiteral("vorher"));
+        const TSZENE* szene = fenster.Szene.get();
+        auto* laden = fenster.findChild<QAction*>(QStringLiteral("FlugzeugLaden"));
+        auto* tiefe = fenster.findChild<QLineEdit*>(QStringLiteral("SegmentTiefe"));
+        auto* stopp = fenster.findChild<QPushButton*>(QStringLiteral("BerechnungStopp"));
+        bool lief = false, geladen = true, rueckgaengig = true, grau = false;
+        // The first turn of the event loop inside the computation, as a user's click would come.
+        QTimer::singleShot(0, &fenster, [&] {
+            lief = fenster.Dokument().RechnungLaeuft();
+            grau = !laden->isEnabled() && !tiefe->isEnabled() && stopp->isEnabled() &&
+                   !fenster.findChild<QPushButton*>(QStringLiteral("Undo"))->isEnabled();
+            geladen = fenster.SzeneOeffnen(VELION_EXAMPLES "/Rechteckfluegel.vel");
+            rueckgaengig = fenster.Rueckgaengig();
+            tiefe->setText(QStringLiteral("0,5"));
+            tiefe->setModified(true);
+            fenster.Felder().Feldeingabe(tiefe);
+            fenster.FlugzeugNeu();
+        });
+        QVERIFY(fenster.SeiteZeigen(QStringLiteral("Auslegungsberechnung")));
+        QTest::mouseClick(fenster.findChild<QPushButton*>(QStringLiteral("BerechnungStarten")), Qt::LeftButton);
+        QVERIFY(lief);
+        QVERIFY(grau);
+        QVERIFY(!geladen);
+        QVERIFY(!rueckgaengig);
+        QCOMPARE(fenster.Szene.get(), szene);  // the same scene object all along
+        QCOMPARE(fenster.Szene->Flugzeug->Flaechen.Get(0)->Bezeichnung, std::string("vorher"));
+        QVERIFY(fenster.Szene->Flugzeug->Flaechen.Count() > 0);
+        QVERIFY(fenster.Host.Flags.ErgebnisseGueltig);
+        QVERIFY(!fenster.Dokument().RechnungLaeuft());
+        QVERIFY(laden->isEnabled() && tiefe->isEnabled() && !stopp->isEnabled());
+        QVERIFY(fenster.Dokument().UndoMoeglich());
+        fenster.Host.AutomatischeAntwort = KnopfNO;
+    }
+
+    /// The page inputs that only the document knew before: each control changes the model, and
+    /// Ctrl+Z takes a field edit back.
+    void NeueEingabenAendernDasModell()
+    {
+        THauptfenster fenster(nullptr, Datenordner());
+        fenster.Host.AutomatischeAntwort = KnopfOK;
+        QVERIFY(fenster.SzeneOeffnen(VELION_EXAMPLES "/Segler.vel"));
+        fenster.show();
+        TFLUGZEUG& fz = *fenster.Szene->Flugzeug;
+        QVERIFY(fenster.SeiteZeigen(QStringLiteral("Auslegungsberechnung")));
+        Eintippen(fenster.findChild<QLineEdit*>(QStringLiteral("Steigwinkel")), QStringLiteral("3"));
+        QVERIFY(fenster.Dokument().Steigwinkel() == 3.0L);
+        QVERIFY(fenster.Szene->Flugzeug->Schubkraft > 0.0L);
+        QVERIFY(!fenster.findChild<QLineEdit*>(QStringLiteral("Schubkraft"))->text().isEmpty());
+        Eintippen(fenster.findChild<QLineEdit*>(QStringLiteral("AnzahlNachlaufelemente")), QStringLiteral("12"));
+        QCOMPARE(fenster.Szene->Flugzeug->AnzahlNachlaufelemente, 12);
+        Eintippen(fenster.findChild<QLineEdit*>(QStringLiteral("AnzahlNachlaufelemente")), QStringLiteral("0"));
+        QCOMPARE(fenster.Host.GezeigteFehlertexte.back(), 15);
+        QCOMPARE(fenster.findChild<QLineEdit*>(QStringLiteral("AnzahlNachlaufelemente"))->text(), QStringLiteral("12"));
+        fenster.findChild<QRadioButton*>(QStringLiteral("ZielAuslegungsCa"))->click();
+        QCOMPARE(fenster.Szene->Flugzeug->Auslegungsnummer, int(ZielAuslegungsCa));
+        fenster.findChild<QCheckBox*>(QStringLiteral("Nachlaufkorrektur"))->click();
+        QVERIFY(fenster.Schalter.Nachlaufkorrektur);
+        const bool blasen = fenster.Schalter.BlasenwiderstandRechnen;
+        fenster.findChild<QCheckBox*>(QStringLiteral("BlasenwiderstandRechnen"))->click();
+        QCOMPARE(fenster.Schalter.BlasenwiderstandRechnen, !blasen);
+        (void)fz;
+
+        QVERIFY(fenster.SeiteZeigen(QStringLiteral("Flügel")));
+        TSEGMENT* seg = fenster.Dokument().AktuellesSegment();
+        QVERIFY(seg);
+        Eintippen(fenster.findChild<QLineEdit*>(QStringLiteral("Klappengruppe")), QStringLiteral("7"));
+        QCOMPARE(fenster.Dokument().AktuellesSegment()->Klappengruppe, 7);
+        const bool inverse = seg->Klappeninverse;
+        fenster.findChild<QCheckBox*>(QStringLiteral("Klappeninverse"))->click();
+        QCOMPARE(fenster.Dokument().AktuellesSegment()->Klappeninverse, !inverse);
+        Eintippen(fenster.findChild<QLineEdit*>(QStringLiteral("Klappenwinkel")), QStringLiteral("5"));
+        QVERIFY(fenster.Dokument().AktuellesSegment()->Klappenausschlag == 5.0L);
+        QTest::mouseClick(fenster.findChild<QPushButton*>(QStringLiteral("AlleKlappenNeutral")), Qt::LeftButton);
+        QVERIFY(fenster.Dokument().AktuellesSegment()->Klappenausschlag == 0.0L);
+        auto* verteilung = fenster.findChild<QComboBox*>(QStringLiteral("VerteilungY"));
+        const int cos = verteilung->findData(static_cast<int>(TVerteilung::Cos));
+        verteilung->setCurrentIndex(cos);
+        emit verteilung->activated(cos);
+        QCOMPARE(fenster.Dokument().AktuellesSegment()->VerteilungY, TVerteilung::Cos);
+        fenster.findChild<QCheckBox*>(QStringLiteral("SegmentManBeiwerte"))->click();
+        QVERIFY(fenster.Dokument().AktuellesSegment()->FlagManBeiwerte);
+        Eintippen(fenster.findChild<QLineEdit*>(QStringLiteral("SegmentAlfa0Man")), QStringLiteral("-2,5"));
+        QVERIFY(fenster.Dokument().AktuellesSegment()->Alfa0Man == -2.5L);
+
+        // Ctrl+Z outside a field takes the last edit back.
+        const int vorher = fenster.Dokument().Undo()->UndoPosition();
+        fenster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        fenster.findChild<QTabWidget*>(QStringLiteral("Seiten"))->setFocus();
+        QTest::keyClick(&fenster, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(fenster.Dokument().Undo()->UndoPosition(), vorher - 1);
+        QVERIFY(fenster.Dokument().AktuellesSegment()->Alfa0Man == 0.0L);
+        QVERIFY(fenster.findChild<QPushButton*>(QStringLiteral("Redo"))->isEnabled());
+        QVERIFY(fenster.findChild<QAction*>(QStringLiteral("TasteRedo"))->isEnabled());
+        QTest::keyClick(&fenster, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(fenster.Dokument().AktuellesSegment()->Alfa0Man == -2.5L);
+        QVERIFY(fenster.windowTitle().endsWith(QStringLiteral(" *")));
+        fenster.Host.AutomatischeAntwort = KnopfNO;
     }
 };
 

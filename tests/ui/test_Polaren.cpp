@@ -142,7 +142,7 @@ private slots:
         QVERIFY(!fenster.Host.Flags.GesamtpolarLaeuft);
         QVERIFY(f.Anstellwinkel == anstellwinkel);
         QVERIFY(f.Flaechen.Get(0)->Segmente.Get(0)->Klappenausschlag == klappe);
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     void SegmentAufZeileAblegenUndAlleFlaechenZeigen()
@@ -168,7 +168,7 @@ private slots:
         auto* liste = fenster.findChild<QListWidget*>(QStringLiteral("Flaechenliste"));
         QCOMPARE(liste->count(), f.Flaechen.Count());
         QCOMPARE(liste->item(2)->checkState(), Qt::Checked);
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     void GewaehlterPunktZeigtSeineZeile()

@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(hilfe->Seite(), hilfeseite);
         QVERIFY(!hilfe->Browser()->toPlainText().trimmed().isEmpty());
         if (feld == QStringLiteral("Stabilitaetsmass")) Bild(hilfe, QStringLiteral("hilfe_014_3.png"));
-        fenster.Geaendert = false;
+        fenster.Host.AutomatischeAntwort = KnopfNO;  // no question about the changes at the end
     }
 
     void HilfeMenueUndFehlendeSeite()

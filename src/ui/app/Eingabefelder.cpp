@@ -23,7 +23,7 @@ char Dezimaltrenner() { return QLocale().decimalPoint() == QStringLiteral(",") ?
 
 std::string Feldzahl(Extended wert, char trennzeichen) { return RealToText(wert, 0, 5, trennzeichen); }
 
-TEingabefelder::TEingabefelder(QWidget* eltern, THost& host) : QObject(eltern), eltern_(eltern), host_(host)
+TEingabefelder::TEingabefelder(QWidget* eltern, TDokument& dokument) : QObject(eltern), eltern_(eltern), dokument_(dokument)
 {
     schrittmenue_ = new QMenu(eltern);
     schrittmenue_->setObjectName(QStringLiteral("Schrittmenue"));
@@ -40,9 +40,32 @@ TEingabefelder::TEingabefelder(QWidget* eltern, THost& host) : QObject(eltern), 
     }
 }
 
+QLineEdit* TEingabefelder::Feld(QFormLayout* form, TFeld feld, const QString& name, const QString& beschriftung)
+{
+    const TFeldinfo info = Feldinfo(feld);
+    const TFeldart art = info.Wert == TFeldwert::Text ? TFeldart::Text
+                         : info.Wert == TFeldwert::Ganzzahl ? TFeldart::Ganzzahl : TFeldart::Zahl;
+    QLineEdit* edit = Anlegen(form, name, beschriftung, art);
+    felder_.push_back({edit, [this, feld](char t) { return dokument_.FeldText(feld, {}, t); },
+                       [this, feld](const std::string& text) {
+                           const TAntwort antwort = dokument_.FeldSetzen(feld, {}, text);
+                           if (!antwort && !antwort.Grund.empty()) dokument_.Host().Statustext(antwort.Grund);
+                           return bool(antwort);
+                       },
+                       true, art, {info.Min, info.Max}});
+    return edit;
+}
+
 QLineEdit* TEingabefelder::Feld(QFormLayout* form, const QString& name, const QString& beschriftung,
                                 std::function<std::string(char)> lesen,
-                                std::function<bool(const std::string&)> uebernehmen, TNeuaufbau aufbau, TFeldart art)
+                                std::function<bool(const std::string&)> uebernehmen, TFeldart art, bool endetSelbst)
+{
+    QLineEdit* edit = Anlegen(form, name, beschriftung, art);
+    felder_.push_back({edit, std::move(lesen), std::move(uebernehmen), endetSelbst, art});
+    return edit;
+}
+
+QLineEdit* TEingabefelder::Anlegen(QFormLayout* form, const QString& name, const QString& beschriftung, TFeldart art)
 {
     auto* edit = new QLineEdit(eltern_);
     edit->setObjectName(name);
@@ -73,42 +96,42 @@ QLineEdit* TEingabefelder::Feld(QFormLayout* form, const QString& name, const QS
     } else {
         form->addRow(label, edit);
     }
-    felder_.push_back({edit, std::move(lesen), std::move(uebernehmen), aufbau, art});
     connect(edit, &QLineEdit::editingFinished, this, [this, edit] { Feldeingabe(edit); });
     return edit;
 }
 
-void TEingabefelder::GrenzenSetzen(Extended unten, Extended oben) { felder_.back().Grenzen = {unten, oben}; }
-
-TEingabefelder::TFeld* TEingabefelder::Suchen(QLineEdit* feld)
+TEingabefelder::TEintrag* TEingabefelder::Suchen(QLineEdit* feld)
 {
-    auto it = std::find_if(felder_.begin(), felder_.end(), [feld](const TFeld& f) { return f.Edit == feld; });
+    auto it = std::find_if(felder_.begin(), felder_.end(), [feld](const TEintrag& f) { return f.Edit == feld; });
     return it == felder_.end() ? nullptr : &*it;
 }
 
 bool TEingabefelder::Feldeingabe(QLineEdit* feld)
 {
-    TFeld* f = Suchen(feld);
+    TEintrag* f = Suchen(feld);
     if (!f || !feld->isModified()) return false;
     if (!f->Uebernehmen(feld->text().toStdString())) {
-        // The model kept its value; the wrong text stays for the user to correct.
+        // The model kept its value, and the field shows it again, selected for the user to correct.
+        feld->setText(QString::fromStdString(f->Lesen(Dezimaltrenner())));
+        feld->setModified(false);
+        feld->selectAll();
         feld->setFocus();
         return false;
     }
     feld->setModified(false);
-    if (Uebernommen) Uebernommen(f->Aufbau);
+    if (!f->Dokumentfeld && Uebernommen) Uebernommen();
     return true;
 }
 
 void TEingabefelder::Drehen(QLineEdit* feld, int richtung)
 {
-    TFeld* f = Suchen(feld);
-    if (!f || (Bereit && !Bereit())) return;
+    TEintrag* f = Suchen(feld);
+    if (!f || !dokument_.Flugzeug() || dokument_.RechnungLaeuft()) return;
     Extended wert = 0.0L;
     try {
         wert = TextToReal(feld->text().toStdString());
     } catch (const EKonvertierung&) {
-        host_.Fehlertext(2);
+        dokument_.Host().Fehlertext(2);
         feld->setFocus();
         return;
     }
@@ -123,8 +146,15 @@ void TEingabefelder::Drehen(QLineEdit* feld, int richtung)
 void TEingabefelder::Aktualisieren()
 {
     const char t = Dezimaltrenner();
-    for (const TFeld& f : felder_) {
+    for (const TEintrag& f : felder_) {
         f.Edit->setText(QString::fromStdString(f.Lesen(t)));
         f.Edit->setModified(false);
     }
+}
+
+std::vector<QLineEdit*> TEingabefelder::Felder() const
+{
+    std::vector<QLineEdit*> alle;
+    for (const TEintrag& f : felder_) alle.push_back(f.Edit);
+    return alle;
 }

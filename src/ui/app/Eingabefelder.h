@@ -9,16 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/Dokument.h"
 #include "common/Extended.h"
 
 class QFormLayout;
 class QLineEdit;
 class QMenu;
 class QWidget;
-class THost;
 
-/// What an input field changes beyond its own value.
-enum class TNeuaufbau { Keiner, Flaeche, Gitter, Masse };
 /// What an input field holds; numbers of the aircraft and wing pages get spin buttons.
 enum class TFeldart { Text, Zahl, Ganzzahl };
 
@@ -31,44 +29,47 @@ class TEingabefelder : public QObject {
     Q_OBJECT
 
 public:
-    /// `eltern` owns the fields' widgets; `host` shows the error texts of a text that is no number.
-    TEingabefelder(QWidget* eltern, THost& host);
+    /// `eltern` owns the fields' widgets; the document stores their values.
+    TEingabefelder(QWidget* eltern, TDokument& dokument);
 
-    /// Whether a field may commit now (an aircraft exists and no computation runs).
-    std::function<bool()> Bereit;
-    /// After a field's value was stored: the rebuild it asks for, snapshot, refresh and redraw.
-    std::function<void(TNeuaufbau)> Uebernommen;
+    /// After the value of a field of the window's own was stored: snapshot, refresh and redraw.
+    std::function<void()> Uebernommen;
 
     /// The step of every spin button, chosen in their pop-up menu.
     Extended Schrittweite = 0.1L;
     /// Fields made while set get spin buttons.
     bool Drehknoepfe = false;
 
+    /// A field of the document: its text, its check and editor sequence, its spin-button bounds.
+    QLineEdit* Feld(QFormLayout* form, TFeld feld, const QString& name, const QString& beschriftung);
+    /// A field of the window's own; unless `endetSelbst` (its store ran the whole editor sequence),
+    /// Uebernommen follows an accepted value.
     QLineEdit* Feld(QFormLayout* form, const QString& name, const QString& beschriftung,
                     std::function<std::string(char)> lesen, std::function<bool(const std::string&)> uebernehmen,
-                    TNeuaufbau aufbau, TFeldart art = TFeldart::Zahl);
-    /// Where the spin buttons of the field made last stop.
-    void GrenzenSetzen(Extended unten, Extended oben);
+                    TFeldart art = TFeldart::Zahl, bool endetSelbst = false);
     /// The commit protocol of one input field; returns whether the model took the value.
     bool Feldeingabe(QLineEdit* feld);
     /// A spin button's click: the field's number plus or minus the step, committed as typed.
     void Drehen(QLineEdit* feld, int richtung);
     /// Every field anew from the model.
     void Aktualisieren();
+    /// Every field's edit widget, to grey them while a computation runs.
+    std::vector<QLineEdit*> Felder() const;
 
 private:
-    struct TFeld {
+    struct TEintrag {
         QLineEdit* Edit = nullptr;
         std::function<std::string(char)> Lesen;              ///< model value as text; empty when absent
         std::function<bool(const std::string&)> Uebernehmen;  ///< checks and stores, raising the error text
-        TNeuaufbau Aufbau = TNeuaufbau::Keiner;
+        bool Dokumentfeld = false;  ///< the document ran the whole editor sequence
         TFeldart Art = TFeldart::Zahl;
         std::pair<Extended, Extended> Grenzen{-1e300L, 1e300L};
     };
-    TFeld* Suchen(QLineEdit* feld);
+    TEintrag* Suchen(QLineEdit* feld);
+    QLineEdit* Anlegen(QFormLayout* form, const QString& name, const QString& beschriftung, TFeldart art);
 
     QWidget* eltern_;
-    THost& host_;
+    TDokument& dokument_;
     QMenu* schrittmenue_ = nullptr;
-    std::vector<TFeld> felder_;
+    std::vector<TEintrag> felder_;
 };

@@ -31,10 +31,10 @@ QWidget* THauptfenster::Gruppe2D()
     });
     Schalterknopf(z, "Zirkulation", QStringLiteral("Gamma"), &TSchalter::GammaLokal);
     Schalterknopf(z, "CaLokal", QStringLiteral("ca"), &TSchalter::CaLokal);
-    Schalterknopf(z, "CwiLokal", QStringLiteral("cwi"), &TSchalter::CwiLokal, {&TSchalter::CwvLokal, &TSchalter::CwgLokal});
-    Schalterknopf(z, "CwvLokal", QStringLiteral("cwv"), &TSchalter::CwvLokal, {&TSchalter::CwiLokal, &TSchalter::CwgLokal})
+    Schalterknopf(z, "CwiLokal", QStringLiteral("cwi"), &TSchalter::CwiLokal);
+    Schalterknopf(z, "CwvLokal", QStringLiteral("cwv"), &TSchalter::CwvLokal)
         ->setToolTip(QStringLiteral("Verteilung des Profilwiderstandes cw-visc"));
-    Schalterknopf(z, "CwgLokal", QStringLiteral("cwg"), &TSchalter::CwgLokal, {&TSchalter::CwiLokal, &TSchalter::CwvLokal})
+    Schalterknopf(z, "CwgLokal", QStringLiteral("cwg"), &TSchalter::CwgLokal)
         ->setToolTip(QStringLiteral("Verteilung des Gesamtwiderstandes cwg"));
     Schalterknopf(z, "AiLokal", QStringLiteral("ai"), &TSchalter::AiLokal);
     Schalterknopf(z, "ReLokal", QStringLiteral("RE"), &TSchalter::ReLokal);
@@ -60,26 +60,16 @@ QWidget* THauptfenster::Gruppe2D()
     z = Knopfzeile(l);
     auto* minmax = new QCheckBox(QStringLiteral("ca_max_min einblenden"), gruppe);
     minmax->setObjectName(QStringLiteral("CaMaxMin"));
-    z->addWidget(minmax);
-    schalterknoepfe_.emplace_back(minmax, &TSchalter::CaLokalMinMax);
-    connect(minmax, &QCheckBox::toggled, this, [this](bool an) {
-        Schalter.CaLokalMinMax = an;
-        NeuZeichnen();
-    });
+    z->addWidget(Schalterbindung(minmax, &TSchalter::CaLokalMinMax));
     auto* integral = new QCheckBox(QStringLiteral("Hilfskurve , ON=Integral, OFF=Mitte "), gruppe);
     integral->setObjectName(QStringLiteral("HilfskurveIntegral"));
-    z->addWidget(integral);
-    schalterknoepfe_.emplace_back(integral, &TSchalter::GammaVorgabeIntegral);
-    connect(integral, &QCheckBox::toggled, this, [this](bool an) {
-        Schalter.GammaVorgabeIntegral = an;
-        NeuZeichnen();
-    });
+    z->addWidget(Schalterbindung(integral, &TSchalter::GammaVorgabeIntegral));
     z->addStretch(1);
 
     z = Knopfzeile(l);
     // Pan and zoom of the plan; the marker stays at its span position.
     const auto ansicht = [this](int dx, int dy, double zoom) {
-        TFLAECHE* fl = FlaecheVon(Szene.get());
+        TFLAECHE* fl = Dokument().AktuelleFlaeche();
         if (!fl) return;
         fl->Verschiebung2D.x += dx;
         fl->Verschiebung2D.y += dy;
@@ -98,7 +88,7 @@ QWidget* THauptfenster::Gruppe2D()
     }
     connect(Werkzeugknopf(gruppe, z, "Standard2D", QStringLiteral("0"), QStringLiteral("2D-Grafik Defaultwerte setzen")),
             &QToolButton::clicked, this, [this] {
-                if (TFLAECHE* fl = FlaecheVon(Szene.get())) {
+                if (TFLAECHE* fl = Dokument().AktuelleFlaeche()) {
                     fl->Zoom2D = 1.0L;
                     fl->Verschiebung2D = {};
                     diagramm2D_->MarkierungAufSegment();
@@ -140,7 +130,7 @@ QWidget* THauptfenster::Gruppe2D()
     diagramm2D_ = new TDiagramm2D(Szene, Schalter, Farben, Host, gruppe);
     l->addWidget(diagramm2D_, 1);
     connect(diagramm2D_, &TDiagramm2D::SegmentGewaehlt, this, [this](int segment) {
-        AuswahlUebernehmen(FlugzeugVon(Szene.get())->AktuelleFlaeche, segment);
+        AuswahlUebernehmen(AktuelleIndizes().first, segment);
     });
     connect(diagramm2D_, &TDiagramm2D::FluegelZeigen, this, [this] {
         if (AktuelleIndizes().second >= 0) SeiteZeigen(QStringLiteral("SeiteFluegel"));

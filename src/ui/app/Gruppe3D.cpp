@@ -37,58 +37,43 @@ QWidget* THauptfenster::Gruppe3D()
     z = Knopfzeile(l);
     Schalterknopf(z, "Anstroemvektor", QStringLiteral("Anströmung"), &TSchalter::AnstroemvektorZeichnen);
     Schalterknopf(z, "Segmentkanten", QStringLiteral("Kanten"), &TSchalter::SegmentkantenmarkierungZeichnen);
-    Schalterknopf(z, "Momentenrichtung", QStringLiteral("M"), &TSchalter::MomentendrehrichtungZeichnen, {}, false);
+    Schalterknopf(z, "Momentenrichtung", QStringLiteral("M"), &TSchalter::MomentendrehrichtungZeichnen);
     QHBoxLayout* modizeile = Knopfzeile(l);
-    const std::vector<bool TSchalter::*> modi{&TSchalter::Rotieren, &TSchalter::Verschieben, &TSchalter::Zoomen,
-                                             &TSchalter::Bearbeiten};
     for (auto [name, text, modus] : {std::tuple{"Rotieren", "rotieren", &TSchalter::Rotieren},
                                      std::tuple{"Verschieben", "verschieben", &TSchalter::Verschieben},
                                      std::tuple{"Zoomen", "zoomen", &TSchalter::Zoomen},
                                      std::tuple{"Bearbeiten", "bearbeiten", &TSchalter::Bearbeiten}}) {
-        std::vector<bool TSchalter::*> andere;
-        for (bool TSchalter::*m : modi)
-            if (m != modus) andere.push_back(m);
-        QAbstractButton* k = Schalterknopf(modizeile, name, QString::fromUtf8(text), modus, andere);
-        // One mode is always on: pressing the active one again keeps it.
-        connect(k, &QAbstractButton::toggled, this, [this, k, modus = modus](bool an) {
-            if (!an && !(Schalter.Rotieren || Schalter.Verschieben || Schalter.Zoomen || Schalter.Bearbeiten)) {
-                Schalter.*modus = true;
-                const QSignalBlocker still(k);
-                k->setChecked(true);
-            }
-        });
+        Schalterknopf(modizeile, name, QString::fromUtf8(text), modus);
     }
     auto* np = Werkzeugknopf(gruppe, z, "Nullpunkt", QStringLiteral("NP"));
     connect(np, &QToolButton::clicked, this, [this] {
-        if (TFLUGZEUG* f = FlugzeugVon(Szene.get())) {
-            f->NullpunktSichtbar = !f->NullpunktSichtbar;
-            Geaendert = true;
-            Host.SnapshotErstellen();
-            Aktualisieren();
-            NeuZeichnen();
-        }
+        Bearbeiten([](TBearbeitung& b) {
+            b.Flugzeug.NullpunktSichtbar = !b.Flugzeug.NullpunktSichtbar;
+            return true;
+        });
     });
     auto* laenge = Werkzeugknopf(gruppe, z, "Markierungslaenge", QStringLiteral("L"));
     connect(laenge, &QToolButton::clicked, this, [this] {
-        TFLUGZEUG* f = FlugzeugVon(Szene.get());
+        const TFLUGZEUG* f = Dokument().Flugzeug();
         if (!f) return;
-        QString text = QString::fromStdString(Feldzahl(f->LaengeMarkierungslinien, Trennzeichen()));
+        Extended wert = f->LaengeMarkierungslinien;
+        QString text = QString::fromStdString(Feldzahl(wert, Trennzeichen()));
         for (;;) {
             bool ok = false;
             text = QInputDialog::getText(this, QString::fromStdString(Host.Ausgabetext(1)),
                                          QString::fromStdString(Host.Ausgabetext(1)), QLineEdit::Normal, text, &ok);
             if (!ok) return;
             try {
-                f->LaengeMarkierungslinien = TextToReal(text.toStdString());
+                wert = TextToReal(text.toStdString());
                 break;
             } catch (const EKonvertierung&) {
                 Host.Fehlertext(2);
             }
         }
-        Geaendert = true;
-        Host.SnapshotErstellen();
-        Aktualisieren();
-        NeuZeichnen();
+        Bearbeiten([wert](TBearbeitung& b) {
+            b.Flugzeug.LaengeMarkierungslinien = wert;
+            return true;
+        });
     });
     auto* symmetrie = new QCheckBox(QStringLiteral("Symmetrie Check"), gruppe);
     symmetrie->setObjectName(QStringLiteral("SymmetrieCheck"));
@@ -119,7 +104,8 @@ QWidget* THauptfenster::Gruppe3D()
     connect(ansicht3D_, &TAnsicht3D::PanelGewaehlt, this, &THauptfenster::AuswahlUebernehmen);
     connect(ansicht3D_, &TAnsicht3D::AnsichtGeaendert, this, [this] { Aktualisieren(); });
     connect(ansicht3D_, &TAnsicht3D::MausmodusGewaehlt, this, [this](const QString& modus) {
-        if (auto* k = findChild<QAbstractButton*>(modus.left(1).toUpper() + modus.mid(1))) k->setChecked(true);
+        auto* k = findChild<QAbstractButton*>(modus.left(1).toUpper() + modus.mid(1));
+        if (k && !k->isChecked()) k->click();
         if (modus == QStringLiteral("rotieren")) SeiteZeigen(QStringLiteral("SeiteFlugzeug"));
     });
     flaechenliste_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -127,7 +113,7 @@ QWidget* THauptfenster::Gruppe3D()
     alle->setObjectName(QStringLiteral("AlleFluegel"));
     flaechenliste_->addAction(alle);
     connect(alle, &QAction::triggered, this, [this] {
-        TFLUGZEUG* f = FlugzeugVon(Szene.get());
+        TFLUGZEUG* f = Dokument().Flugzeug();
         if (!f) return;
         for (int i = 0; i < f->Flaechen.Count(); ++i) f->Flaechen.Get(i)->Sichtbar = true;
         flaechenliste_->clear();  // refilled with the new check marks
@@ -135,7 +121,7 @@ QWidget* THauptfenster::Gruppe3D()
         NeuZeichnen();
     });
     connect(flaechenliste_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        TFLUGZEUG* f = FlugzeugVon(Szene.get());
+        TFLUGZEUG* f = Dokument().Flugzeug();
         TFLAECHE* fl = f ? f->Flaechen.Get(flaechenliste_->row(item)) : nullptr;
         if (!fl) return;
         // Visibility is no model change: it is not saved and takes no snapshot.
@@ -143,7 +129,7 @@ QWidget* THauptfenster::Gruppe3D()
         NeuZeichnen();
     });
     connect(flaechenliste_, &QListWidget::currentRowChanged, this, [this](int zeile) {
-        const TFLUGZEUG* f = FlugzeugVon(Szene.get());
+        const TFLUGZEUG* f = Dokument().Flugzeug();
         if (f && zeile >= 0 && zeile != f->AktuelleFlaeche && zeile < f->Flaechen.Count())
             AuswahlUebernehmen(zeile, f->Flaechen.Get(zeile)->AktuellesSegment);
     });
@@ -152,7 +138,7 @@ QWidget* THauptfenster::Gruppe3D()
 
 void THauptfenster::Flaechenliste()
 {
-    const TFLUGZEUG* f = FlugzeugVon(Szene.get());
+    const TFLUGZEUG* f = Dokument().Flugzeug();
     const int n = f ? f->Flaechen.Count() : 0;
     const QSignalBlocker still(flaechenliste_);
     if (flaechenliste_->count() != n) {
@@ -170,12 +156,11 @@ void THauptfenster::Flaechenliste()
 
 void THauptfenster::AuswahlUebernehmen(int flaeche, int segment)
 {
-    TFLUGZEUG* f = FlugzeugVon(Szene.get());
-    TFLAECHE* fl = f ? f->Flaechen.Get(flaeche) : nullptr;
+    const TFLUGZEUG* f = Dokument().Flugzeug();
+    const TFLAECHE* fl = f ? f->Flaechen.Get(flaeche) : nullptr;
     if (!fl) return;
     const bool andereFlaeche = flaeche != f->AktuelleFlaeche;
-    f->AktuelleFlaeche = flaeche;
-    if (fl->Segmente.Get(segment)) fl->AktuellesSegment = segment;
+    Dokument().Auswaehlen(flaeche, fl->Segmente.Get(segment) ? segment : fl->AktuellesSegment);
     // A pick in the 3D view or a new surface moves the marker to the segment; a click in the
     // diagram leaves it where the user put it.
     if (andereFlaeche || sender() == ansicht3D_) {

@@ -3,7 +3,9 @@
 #include "ui/app/Hauptfenster.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFile>
@@ -49,17 +51,24 @@
 #include "ui/view/Diagramm2D.h"
 
 THauptfenster::THauptfenster(QWidget* parent, const std::filesystem::path& datenordner)
-    : QMainWindow(parent), Szene(std::make_unique<TSZENE>())
+    : QMainWindow(parent),
+      datenordner_(datenordner.empty() ? Datenordner(Programmverzeichnis(), ausweichordner_) : datenordner),
+      dokument_(std::make_unique<TDokument>(Host, datenordner_)),
+      Szene(dokument_->SzeneHalter()),
+      Schalter(dokument_->Schalter())
 {
     setObjectName(QStringLiteral("Hauptfenster"));
     Host.Elternfenster = this;
     Host.BeiAktualisieren = [this] { Aktualisieren(); };
     Host.BeiNeuZeichnen = [this] { NeuZeichnen(); };
-    Host.BeiSnapshot = [this] { SnapshotErstellen(); };
+    // Every change the core reports ends in the document, which keeps the history.
+    Host.BeiSnapshot = [this] {
+        dokument_->SnapshotErstellen();
+        NachAenderung();
+    };
 
-    felder_ = new TEingabefelder(this, Host);
-    felder_->Bereit = [this] { return FlugzeugVon(Szene.get()) != nullptr && !Host.Flags.RechnungLaeuft; };
-    felder_->Uebernommen = [this](TNeuaufbau aufbau) { FeldUebernommen(aufbau); };
+    felder_ = new TEingabefelder(this, *dokument_);
+    felder_->Uebernommen = [this] { FeldUebernommen(); };
     MenuesAufbauen();
 
     auto* mitte = new QWidget(this);
@@ -140,30 +149,24 @@ THauptfenster::THauptfenster(QWidget* parent, const std::filesystem::path& daten
 
     move(0, 0);
     resize(1280, 800);
-    // The snapshot folder of this run, beside the program or in the user's own folder.
-    bool ausweich = false;
-    datenordner_ = datenordner.empty() ? Datenordner(Programmverzeichnis(), ausweich) : datenordner;
+    // The snapshot folder of this run, beside the program or in the user's own folder; without
+    // one the program runs on, only without undo.
     QStringList meldungen;
-    if (ausweich) meldungen << QString::fromStdString(AusweichordnerMeldung(Host, datenordner_));
-    try {
-        Undo = std::make_unique<TUndo>(datenordner_);
-    } catch (const std::exception& e) {
-        // Without a snapshot folder the program runs on, only without undo.
-        meldungen << QString::fromUtf8(e.what());
-    }
+    if (ausweichordner_) meldungen << QString::fromStdString(AusweichordnerMeldung(Host, datenordner_));
+    if (!dokument_->Undofehler().empty()) meldungen << QString::fromStdString(dokument_->Undofehler());
     // The settings, read once; the language they name is loaded.
     std::vector<std::string> verworfen;
     Einstellungen = EinstellungenLesen(Einstellungspfad(), verworfen);
     if (!verworfen.empty()) meldungen << QString::fromStdString(VerworfenMeldung(Host, verworfen));
     if (!Einstellungen.EingestellteSprache.empty()) Host.Texte.EingestellteSprache = Einstellungen.EingestellteSprache;
     SprachmenueAufbauen();
-    if (Undo) Undo->AnzahlUndoFiles = Einstellungen.AnzahlUndoFiles;
+    if (TUndo* undo = dokument_->Undo()) undo->AnzahlUndoFiles = Einstellungen.AnzahlUndoFiles;
+    dokument_->SzenenordnerSetzen(Einstellungen.VerzeichnisFlugzszenen);
     multithread_->setChecked(Einstellungen.MultithreadAktiv);
     EinstellungenAnwenden();
     Host.Texte.SpracheLaden(Programmverzeichnis());
     QtTexteLaden(Host.Texte.EingestellteSprache);
     MeldungsspracheWaehlen(Host.Texte.EingestellteSprache);
-    if (Undo) Undo->UndoLeeren();
     UndoKnoepfe();
     if (!meldungen.isEmpty()) Host.Statustext(meldungen.join(QStringLiteral("  ")).toStdString());
     BildschirmelementeAnwenden();
@@ -179,14 +182,7 @@ THauptfenster::~THauptfenster()
     for (QLineEdit* feld : findChildren<QLineEdit*>()) disconnect(feld, nullptr, this, nullptr);
 }
 
-std::pair<int, int> THauptfenster::AktuelleIndizes() const
-{
-    const TFLUGZEUG* f = Szene ? Szene->Flugzeug.get() : nullptr;
-    if (!f) return {-1, -1};
-    const TFLAECHE* fl = f->Flaechen.Get(f->AktuelleFlaeche);
-    if (!fl) return {-1, -1};
-    return {f->AktuelleFlaeche, fl->Segmente.Get(fl->AktuellesSegment) ? fl->AktuellesSegment : -1};
-}
+std::pair<int, int> THauptfenster::AktuelleIndizes() const { return dokument_->AktuelleIndizes(); }
 
 QPushButton* THauptfenster::Knopf(const QString& name, const QString& beschriftung)
 {
@@ -212,8 +208,12 @@ void THauptfenster::Aktualisieren()
     segmentnummer_->setText(segment < 0 ? QString() : QString::number(segment));
     for (auto [knopf, schalter] : schalterknoepfe_) {
         const QSignalBlocker still(knopf);
-        knopf->setChecked(Schalter.*schalter);
+        knopf->setChecked(dokument_->Schalter().*schalter);
     }
+    for (const auto& anzeigen : anzeigen_) anzeigen();
+    // The document reports its changes through this refresh: the history and the unsaved mark.
+    UndoKnoepfe();
+    Fenstertitel();
     markierungsfeld_->setText(QString::fromStdString(Feldzahl(diagramm2D_->Markierungsposition(), t)));
     Flaechenliste();
     seiteGesamtpolaren_->Aktualisieren();
@@ -224,20 +224,8 @@ void THauptfenster::Aktualisieren()
     }
 }
 
-void THauptfenster::FeldUebernommen(TNeuaufbau aufbau)
+void THauptfenster::FeldUebernommen()
 {
-    if (TFLUGZEUG* fz = FlugzeugVon(Szene.get())) {
-        switch (aufbau) {
-        case TNeuaufbau::Flaeche:
-            if (TFLAECHE* fl = FlaecheVon(Szene.get())) BaueFlaeche(*fl, Host);
-            GitterAufbauen(*fz, Host.Flags);
-            break;
-        case TNeuaufbau::Gitter: GitterAufbauen(*fz, Host.Flags); break;
-        case TNeuaufbau::Masse: GesamtmasseBerechnen(*fz); break;
-        case TNeuaufbau::Keiner: break;
-        }
-    }
-    Geaendert = true;
     Host.SnapshotErstellen();
     Aktualisieren();
     NeuZeichnen();
@@ -265,58 +253,46 @@ QString THauptfenster::Informationszeile() const { return diagramm2D_->Informati
 void THauptfenster::Fenstertitel()
 {
     QString titel = Programmtitel;
-    if (FlugzeugVon(Szene.get())) titel += QStringLiteral(", ") + QString::fromStdString(Szene->Name) + QStringLiteral(".vel");
+    if (dokument_->Flugzeug()) titel += QStringLiteral(", ") + QString::fromStdString(Szene->Name) + QStringLiteral(".vel");
+    // The mark of unsaved changes.
+    if (dokument_->Geaendert()) titel += QStringLiteral(" *");
     setWindowTitle(titel);
 }
 
 bool THauptfenster::Bearbeiten(const std::function<bool(TBearbeitung&)>& operation)
 {
-    TFLUGZEUG* fz = FlugzeugVon(Szene.get());
-    if (!fz || Host.Flags.RechnungLaeuft) return false;
     // The operation ends itself as every model change: rebuild, lattice, snapshot, refresh, redraw.
-    TBearbeitung b{*fz, Host, Schalter.ImmerSpiegeln};
-    if (!operation(b)) return false;
+    if (!Antwort(dokument_->Bearbeiten(operation))) return false;
     diagramm2D_->MarkierungAufSegment();
     Aktualisieren();
     NeuZeichnen();
     return true;
 }
 
-void THauptfenster::SnapshotErstellen()
+bool THauptfenster::Antwort(const TAntwort& antwort)
 {
-    if (!Undo || !FlugzeugVon(Szene.get())) return;
-    Undo->SnapshotErstellen(*Szene, Schalter, Host);
-    Geaendert = true;
+    // A refusal says why in the status bar; a value refused by its check has shown its error text.
+    if (!antwort && !antwort.Grund.empty()) Host.Statustext(antwort.Grund);
+    return bool(antwort);
+}
+
+void THauptfenster::NachAenderung()
+{
     // The values shown there no longer belong to the model.
-    if (ergebnisfenster_ && ergebnisfenster_->isVisible()) ergebnisfenster_->close();
+    if (ergebnisfenster_ && ergebnisfenster_->isVisible() && !dokument_->RechnungLaeuft()) ergebnisfenster_->close();
     UndoKnoepfe();
+    Fenstertitel();
 }
 
-bool THauptfenster::Rueckgaengig()
-{
-    if (!Undo || Host.Flags.RechnungLaeuft) return false;
-    TSchalter schalter = Schalter;
-    std::unique_ptr<TSZENE> alt = Undo->Rueckgaengig(Szene->Name, schalter, GeometrieAufbau(Host));
-    UndoKnoepfe();
-    return SnapshotZeigen(std::move(alt), schalter);
-}
+bool THauptfenster::Rueckgaengig() { return SnapshotZeigen(dokument_->Rueckgaengig()); }
 
-bool THauptfenster::Wiederherstellen()
-{
-    if (!Undo || Host.Flags.RechnungLaeuft) return false;
-    TSchalter schalter = Schalter;
-    std::unique_ptr<TSZENE> neu = Undo->Wiederherstellen(Szene->Name, schalter, GeometrieAufbau(Host));
-    UndoKnoepfe();
-    return SnapshotZeigen(std::move(neu), schalter);
-}
+bool THauptfenster::Wiederherstellen() { return SnapshotZeigen(dokument_->Wiederholen()); }
 
-bool THauptfenster::SnapshotZeigen(std::unique_ptr<TSZENE> szene, const TSchalter& schalter)
+bool THauptfenster::SnapshotZeigen(const TAntwort& antwort)
 {
-    // A snapshot that could not be read leaves the scene as it is.
-    if (!szene) return false;
-    Szene = std::move(szene);
-    Schalter = schalter;
-    Host.Flags.ErgebnisseGueltig = false;
+    UndoKnoepfe();
+    // A snapshot that could not be read leaves the scene as it is; the reason is in the status bar.
+    if (!Antwort(antwort)) return false;
     diagramm2D_->MarkierungAufSegment();
     Fenstertitel();
     Aktualisieren();
@@ -338,7 +314,7 @@ std::filesystem::path THauptfenster::Einstellungspfad() const { return Einstellu
 
 bool THauptfenster::EinstellungenSpeichern()
 {
-    if (Undo) Einstellungen.AnzahlUndoFiles = Undo->AnzahlUndoFiles;
+    if (const TUndo* undo = dokument_->Undo()) Einstellungen.AnzahlUndoFiles = undo->AnzahlUndoFiles;
     Einstellungen.EingestellteSprache = Host.Texte.EingestellteSprache;
     Einstellungen.MultithreadAktiv = multithread_->isChecked();
     try {
@@ -352,36 +328,40 @@ bool THauptfenster::EinstellungenSpeichern()
 
 void THauptfenster::UndoKnoepfe()
 {
-    undo_->setEnabled(Undo && Undo->UndoMoeglich());
-    redo_->setEnabled(Undo && Undo->RedoMoeglich());
+    const bool frei = !dokument_->RechnungLaeuft();
+    undo_->setEnabled(frei && dokument_->UndoMoeglich());
+    redo_->setEnabled(frei && dokument_->RedoMoeglich());
+    undoAktion_->setEnabled(undo_->isEnabled());
+    redoAktion_->setEnabled(redo_->isEnabled());
 }
 
 void THauptfenster::AnzahlUndoFilesAendern()
 {
-    if (!Undo) return;
-    QString text = QString::number(Undo->AnzahlUndoFiles);
+    TUndo* undo = dokument_->Undo();
+    if (!undo) return;
+    QString text = QString::number(undo->AnzahlUndoFiles);
     for (;;) {
         bool ok = false;
         text = QInputDialog::getText(this, QString::fromStdString(Host.Ausgabetext(2)),
                                      QString::fromStdString(Host.Ausgabetext(2)), QLineEdit::Normal, text, &ok);
-        if (!ok || Undo->AnzahlUndoFilesEingeben(Host, text.toStdString())) return;
+        if (!ok || undo->AnzahlUndoFilesEingeben(Host, text.toStdString())) return;
     }
+}
+
+bool THauptfenster::Ungespeichertes()
+{
+    if (!dokument_->Geaendert()) return true;
+    // YES saves first and goes on only when that worked; ABORT stays; NO drops the changes.
+    const int antwort = Host.Fehlertext(6);
+    if (antwort == KnopfABORT) return false;
+    return antwort != KnopfYES || Speichern(false);
 }
 
 void THauptfenster::FlugzeugNeu()
 {
-    if (Host.Flags.RechnungLaeuft) return;
-    if (Geaendert) {
-        // YES saves under a name first and goes on whatever came of it.
-        const int antwort = Host.Fehlertext(6);
-        if (antwort == KnopfABORT) return;
-        if (antwort == KnopfYES) Speichern(true);
-    }
-    Szene = NeuesFlugzeug();
-    Host.Flags.ErgebnisseGueltig = false;
-    szenendatei_.clear();
-    // The history goes on, so "Undo" returns to the aircraft edited before.
-    Host.SnapshotErstellen();
+    if (!Antwort(dokument_->RechnungLaeuft() ? TAntwort::Nein(TDokument::GrundRechnungLaeuft()) : TAntwort::Ja()) ||
+        !Ungespeichertes() || !Antwort(dokument_->Neu()))
+        return;
     diagramm2D_->MarkierungAufSegment();
     Fenstertitel();
     Aktualisieren();
@@ -390,23 +370,17 @@ void THauptfenster::FlugzeugNeu()
 
 bool THauptfenster::SzeneOeffnen(const std::filesystem::path& datei)
 {
-    try {
-        TSchalter schalter = Schalter;
-        std::unique_ptr<TSZENE> neu = SzeneLadenUndAufbauen(datei, schalter, Host);
-        Szene = std::move(neu);
-        Schalter = schalter;
-    } catch (const std::exception& e) {
-        QMessageBox::warning(this, QStringLiteral("VELION"), QString::fromUtf8(e.what()));
+    const TAntwort antwort = dokument_->Oeffnen(datei);
+    if (!antwort) {
+        // Without a person to answer (screenshots, tests) the reason goes to the error output.
+        if (Host.AutomatischeAntwort != KnopfKeiner) std::fprintf(stderr, "%s\n", antwort.Grund.c_str());
+        else QMessageBox::warning(this, QStringLiteral("VELION"), QString::fromStdString(antwort.Grund));
+        Host.Statustext(antwort.Grund);
         return false;
     }
-    Host.Flags.ErgebnisseGueltig = false;
-    diagramm2D_->MarkierungAufSegment();
-    szenendatei_ = datei;
     Szenenverzeichnis = datei.parent_path();
-    // A loaded scene starts a history of its own.
-    if (Undo) Undo->UndoLeeren();
-    Host.SnapshotErstellen();
-    Geaendert = false;
+    diagramm2D_->MarkierungAufSegment();
+    UndoKnoepfe();
     Fenstertitel();
     Aktualisieren();
     NeuZeichnen();
@@ -415,8 +389,8 @@ bool THauptfenster::SzeneOeffnen(const std::filesystem::path& datei)
 
 bool THauptfenster::Speichern(bool unter)
 {
-    if (!FlugzeugVon(Szene.get())) return false;
-    std::filesystem::path ziel = szenendatei_;
+    if (!dokument_->Flugzeug()) return false;
+    std::filesystem::path ziel = dokument_->Datei();
     if (unter || ziel.empty()) {
         const QString name = QFileDialog::getSaveFileName(
             this, QString(), QString::fromStdString((Szenenverzeichnis / (Szene->Name + ".vel")).string()),
@@ -425,19 +399,17 @@ bool THauptfenster::Speichern(bool unter)
         ziel = name.toStdString();
         if (ziel.extension() != ".vel") ziel += ".vel";
     }
-    try {
-        WriteScene(ziel, *Szene, Schalter);
-    } catch (const std::exception& e) {
-        QMessageBox::warning(this, QStringLiteral("VELION"), QString::fromUtf8(e.what()));
+    const TAntwort antwort = dokument_->SpeichernUnter(ziel);
+    if (!antwort) {
+        QMessageBox::warning(this, QStringLiteral("VELION"), QString::fromStdString(antwort.Grund));
         return false;
     }
-    szenendatei_ = ziel;
     Szenenverzeichnis = ziel.parent_path();
-    Szene->Name = SzenennameAusDatei(ziel);
-    Geaendert = false;
+    Host.Statustext(QStringLiteral("%1 %2").arg(QString::fromStdString(Sprachwahl("gespeichert:", "saved:")), QString::fromStdString(ziel.string())).toStdString());
     Fenstertitel();
     return true;
 }
+
 
 void THauptfenster::BildschirmelementeAnwenden()
 {
@@ -546,12 +518,9 @@ void THauptfenster::closeEvent(QCloseEvent* ereignis)
         ereignis->ignore();
         return;
     }
-    if (Geaendert && !SofortBeenden) {
-        const int antwort = Host.Fehlertext(6);
-        if (antwort == KnopfABORT || (antwort == KnopfYES && !Speichern(false))) {
-            ereignis->ignore();
-            return;
-        }
+    if (!SofortBeenden && !Ungespeichertes()) {
+        ereignis->ignore();
+        return;
     }
     ergebnisfenster_->close();
     EinstellungenSpeichern();
@@ -559,27 +528,66 @@ void THauptfenster::closeEvent(QCloseEvent* ereignis)
     ereignis->accept();
 }
 
-QAbstractButton* THauptfenster::Schalterknopf(QLayout* zeile, const char* name, const QString& text,
-                                              bool TSchalter::*schalter, std::vector<bool TSchalter::*> ausschliessend,
-                                              bool schnappschuss)
+QAbstractButton* THauptfenster::Schalterknopf(QLayout* zeile, const char* name, const QString& text, bool TSchalter::*schalter)
 {
     auto* k = new QToolButton(this);
     k->setObjectName(QString::fromLatin1(name));
     k->setText(text);
-    k->setCheckable(true);
     k->setAutoRaise(false);
     zeile->addWidget(k);
+    return Schalterbindung(k, schalter);
+}
+
+QAbstractButton* THauptfenster::Schalterbindung(QAbstractButton* k, bool TSchalter::*schalter)
+{
+    k->setCheckable(true);
     schalterknoepfe_.emplace_back(k, schalter);
-    connect(k, &QToolButton::toggled, this, [this, schalter, ausschliessend, schnappschuss](bool an) {
-        Schalter.*schalter = an;
-        if (an)
-            for (bool TSchalter::*anderer : ausschliessend) Schalter.*anderer = false;
-        if (schnappschuss && FlugzeugVon(Szene.get())) {
-            Geaendert = true;
-            Host.SnapshotErstellen();
-        }
+    // The document keeps the exclusive groups (cwi/cwv/cwg, the mouse modes) and the snapshot;
+    // the refresh shows what it made of the click.
+    connect(k, &QAbstractButton::clicked, this, [this, schalter](bool an) {
+        Antwort(dokument_->SchalterSetzen(schalter, an));
         Aktualisieren();
         NeuZeichnen();
     });
     return k;
+}
+
+void THauptfenster::Sperren(bool laeuft)
+{
+    if (!laeuft) {
+        for (const QPointer<QWidget>& w : gesperrt_)
+            if (w) w->setEnabled(true);
+        for (const QPointer<QAction>& a : gesperrteAktionen_)
+            if (a) a->setEnabled(true);
+        gesperrt_.clear();
+        gesperrteAktionen_.clear();
+        UndoKnoepfe();
+        return;
+    }
+    // Everything on the pages that would change the scene goes grey; what watches or stops the
+    // computation stays. The drawing groups keep their display switches, which the document takes
+    // while it runs, but not the buttons that change the aircraft.
+    static const QStringList bleiben{QStringLiteral("BerechnungStopp"), QStringLiteral("BerechneteWerte"),
+                                     QStringLiteral("PolarStopp"), QStringLiteral("GesamtpolarenAnzeigen")};
+    const auto sperren = [this](QWidget* w) {
+        if (!w->isEnabled() || bleiben.contains(w->objectName())) return;
+        w->setEnabled(false);
+        gesperrt_.emplace_back(w);
+    };
+    for (QWidget* w : seiten_->findChildren<QWidget*>()) {
+        if (qobject_cast<QTabBar*>(w) || qobject_cast<QTabWidget*>(w)) continue;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+            qobject_cast<QAbstractItemView*>(w))
+            sperren(w);
+    }
+    for (const char* name : {"Undo", "Redo", "Profilschnitt", "NPVerschieben", "Nullpunkt", "Markierungslaenge"})
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(name))) sperren(w);
+    // Loading, importing, a new aircraft, undo and a language (which rebuilds the pages) wait.
+    QList<QAction*> aktionen{findChild<QAction*>(QStringLiteral("FlugzeugLaden")), findChild<QAction*>(QStringLiteral("TasteNeu")),
+                             undoAktion_, redoAktion_, sprachmenue_->menuAction()};
+    for (QAction* a : aktionen)
+        if (a && a->isEnabled()) {
+            a->setEnabled(false);
+            gesperrteAktionen_.emplace_back(a);
+        }
 }

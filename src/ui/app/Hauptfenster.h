@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Dokument.h"
 #include "geometry/Flaechenbearbeitung.h"
 #include "model/TSchalter.h"
 #include "model/T_Szene.h"
@@ -63,14 +65,21 @@ public:
     ~THauptfenster() override;
 
     TFensterHost Host;
-    /// The snapshot history of this run; null when its folder could not be created.
-    std::unique_ptr<TUndo> Undo;
-    std::unique_ptr<TSZENE> Szene;
-    TSchalter Schalter;
+
+private:
+    bool ausweichordner_ = false;  ///< the data folder is the user's own, not the program's
+    std::filesystem::path datenordner_;
+    std::unique_ptr<TDokument> dokument_;
+
+public:
+    /// The scene, the file, the history and the switches: the window holds none of them itself.
+    TDokument& Dokument() { return *dokument_; }
+    /// The document's scene and switches as the drawings and windows read them.
+    const std::unique_ptr<TSZENE>& Szene;
+    const TSchalter& Schalter;
     /// The settings file's values; the drawing colours follow them (EinstellungenAnwenden).
     TEinstellungen Einstellungen;
     TZeichenfarben Farben;
-    bool Geaendert = false;
     /// Set by the boss key: the close request then ends the program without asking.
     bool SofortBeenden = false;
     std::filesystem::path Szenenverzeichnis;
@@ -103,8 +112,10 @@ public:
     /// Runs an editing operation of the aircraft (from this window or another); false when it changed
     /// nothing. The core's edit ends with rebuild, lattice and snapshot; refused while a computation runs.
     bool Bearbeiten(const std::function<bool(TBearbeitung&)>& operation);
-    /// After every model change: a snapshot of the scene, the unsaved mark, the undo buttons.
-    void SnapshotErstellen();
+    /// Shows why the document refused an operation (status bar); returns whether it was taken.
+    bool Antwort(const TAntwort& antwort);
+    /// Whether a computation holds the document; the controls that change the scene are grey then.
+    void Sperren(bool laeuft);
     /// "Undo" and "Redo": the scene of the snapshot before or after the current one; false when
     /// there is none, the scene then stays.
     bool Rueckgaengig();
@@ -135,25 +146,40 @@ private:
     void MenuesAufbauen();
     QWidget* Gruppe2D();
     QWidget* Gruppe3D();
-    /// A toggle of a display switch: it changes the scene (snapshot) and redraws.
-    QAbstractButton* Schalterknopf(QLayout* zeile, const char* name, const QString& text, bool TSchalter::*schalter,
-                                   std::vector<bool TSchalter::*> ausschliessend = {}, bool schnappschuss = true);
+    /// A toggle of a switch stored with the scene, through the document.
+    QAbstractButton* Schalterknopf(QLayout* zeile, const char* name, const QString& text, bool TSchalter::*schalter);
+    QAbstractButton* Schalterbindung(QAbstractButton* knopf, bool TSchalter::*schalter);
+    /// After every model change: the unsaved mark, the undo buttons, the results window closed.
+    void NachAenderung();
+    /// Asks to save unsaved changes; false when the user cancelled or saving failed.
+    bool Ungespeichertes();
     /// The surface and segment under a click in a drawing become current.
     void AuswahlUebernehmen(int flaeche, int segment);
     void Flaechenliste();
-    /// After a field's value was stored: its rebuild, the snapshot, refresh and redraw.
-    void FeldUebernommen(TNeuaufbau aufbau);
+    /// After a field of a page's own was stored: the snapshot, refresh and redraw.
+    void FeldUebernommen();
     QPushButton* Knopf(const QString& name, const QString& beschriftung);
     /// A button that runs an editing operation through Bearbeiten.
     QPushButton* Bearbeitungsknopf(const QString& name, const QString& beschriftung,
                                    std::function<bool(TBearbeitung&)> operation);
+    /// A change of the current surface the document has no operation for, through its lock: the
+    /// surface rebuilt (mirrored when a segment changed), lattice, snapshot.
+    bool Flaechenaenderung(const std::function<bool(TFLAECHE&)>& aendern, bool segment);
+    /// The chordwise (root) or spanwise (segment) panel distribution.
+    void Verteilungswahl(QFormLayout* form, const char* name, const QString& beschriftung, bool segment);
+    void Flaechenhaken(QFormLayout* form, const char* name, const QString& beschriftung,
+                       std::function<bool&(TFLAECHE&)> wert, bool segment = false);
+    /// "man. Beiwerte" with "alfa0 [°]" and "cm0" of the root or of the current segment.
+    void Beiwertfelder(QFormLayout* form, bool segment);
     void FlaecheWaehlen(int schritt);
     void SegmentWaehlen(int schritt);
     bool Speichern(bool unter);
-    bool SnapshotZeigen(std::unique_ptr<TSZENE> szene, const TSchalter& schalter);
+    bool SnapshotZeigen(const TAntwort& antwort);
     void UndoKnoepfe();
 
     TEingabefelder* felder_ = nullptr;
+    /// The refresh of the controls that are no text fields (choices, check boxes, read-only values).
+    std::vector<std::function<void()>> anzeigen_;
     TProzessorlast prozessorlast_;
     QElapsedTimer laufuhr_;  ///< since the running computation began
     QTabWidget* seiten_ = nullptr;
@@ -163,9 +189,9 @@ private:
     QCheckBox* wasser_ = nullptr;
     QPushButton* stopp_ = nullptr;
     QPushButton* start_ = nullptr;
+    QLineEdit* iterationsschritt_ = nullptr;
     QPushButton* undo_ = nullptr;
     QPushButton* redo_ = nullptr;
-    std::filesystem::path datenordner_;
     TFarbtabelle* farbtabelle_ = nullptr;
     TVerzeichnisfenster* verzeichnisfenster_ = nullptr;
     std::vector<std::pair<QAction*, bool TEinstellungen::*>> haken_;
@@ -181,7 +207,10 @@ private:
     QLineEdit* markierungsfeld_ = nullptr;
     QListWidget* flaechenliste_ = nullptr;
     std::vector<std::pair<QAbstractButton*, bool TSchalter::*>> schalterknoepfe_;
-    std::filesystem::path szenendatei_;
     bool schliessenNachRechnung_ = false;
-    TTeilungstiefe teilungstiefe_ = TTeilungstiefe::HinterkanteGerade;
+    QAction* undoAktion_ = nullptr;
+    QAction* redoAktion_ = nullptr;
+    /// The controls greyed by Sperren, to be enabled again when the computation has ended.
+    std::vector<QPointer<QWidget>> gesperrt_;
+    std::vector<QPointer<QAction>> gesperrteAktionen_;
 };

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeySequence>
 #include <QMessageBox>
 
 #include "app/Sprachtexte.h"
@@ -30,20 +31,43 @@ void THauptfenster::MenuesAufbauen()
     };
     QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
     datei->setObjectName(QStringLiteral("MenueDatei"));
-    connect(aktion(datei, "FlugzeugLaden", QStringLiteral("Flugzeug laden")), &QAction::triggered, this, [this] {
-        if (Geaendert) {
-            const int antwort = Host.Fehlertext(6);
-            if (antwort == KnopfABORT || (antwort == KnopfYES && !Speichern(false))) return;
-        }
+    QAction* laden = aktion(datei, "FlugzeugLaden", QStringLiteral("Flugzeug laden"));
+    laden->setShortcut(QKeySequence::Open);
+    connect(laden, &QAction::triggered, this, [this] {
+        if (!Antwort(Dokument().RechnungLaeuft() ? TAntwort::Nein(TDokument::GrundRechnungLaeuft()) : TAntwort::Ja()) ||
+            !Ungespeichertes())
+            return;
         const std::string ordner = Szenenverzeichnis.empty() ? Einstellungen.VerzeichnisFlugzszenen : Szenenverzeichnis.string();
         const QString name = QFileDialog::getOpenFileName(this, QString(), QString::fromStdString(ordner),
                                                            QStringLiteral("Flugszene (*.vel)"));
         if (!name.isEmpty()) SzeneOeffnen(name.toStdString());
     });
-    connect(aktion(datei, "FlugszeneSpeichern", QStringLiteral("Flugszene speichern")), &QAction::triggered, this,
-            [this] { Speichern(false); });
-    connect(aktion(datei, "FlugszeneSpeichernUnter", QStringLiteral("Flugszene speichern unter")), &QAction::triggered,
-            this, [this] { Speichern(true); });
+    QAction* speichern = aktion(datei, "FlugszeneSpeichern", QStringLiteral("Flugszene speichern"));
+    speichern->setShortcut(QKeySequence::Save);
+    connect(speichern, &QAction::triggered, this, [this] { Speichern(false); });
+    QAction* unter = aktion(datei, "FlugszeneSpeichernUnter", QStringLiteral("Flugszene speichern unter"));
+    unter->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(unter, &QAction::triggered, this, [this] { Speichern(true); });
+    // The keys without a menu item of their own: "Neu" of the aircraft page, "Undo" and "Redo".
+    auto* taste = new QAction(this);
+    taste->setObjectName(QStringLiteral("TasteNeu"));
+    taste->setShortcut(QKeySequence::New);
+    connect(taste, &QAction::triggered, this, &THauptfenster::FlugzeugNeu);
+    undoAktion_ = new QAction(this);
+    undoAktion_->setObjectName(QStringLiteral("TasteUndo"));
+    undoAktion_->setShortcut(QKeySequence::Undo);
+    connect(undoAktion_, &QAction::triggered, this, &THauptfenster::Rueckgaengig);
+    redoAktion_ = new QAction(this);
+    redoAktion_->setObjectName(QStringLiteral("TasteRedo"));
+    QList<QKeySequence> wiederholen = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!wiederholen.contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) wiederholen.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    redoAktion_->setShortcuts(wiederholen);
+    connect(redoAktion_, &QAction::triggered, this, &THauptfenster::Wiederherstellen);
+    for (QAction* a : {taste, undoAktion_, redoAktion_}) {
+        // A key typed into a field belongs to the field (its own undo), elsewhere to the window.
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
     connect(aktion(datei, "DxfExport", QStringLiteral("DXF-Export")), &QAction::triggered, new TDxfFenster(*this),
             &TDxfFenster::Zeigen);
     connect(aktion(datei, "StlExport", QStringLiteral("STL-Export")), &QAction::triggered, new TStlFenster(*this),
@@ -132,7 +156,7 @@ void THauptfenster::MenuesAufbauen()
 void THauptfenster::SpracheWaehlen(const QString& sprache)
 {
     QString name = sprache;
-    if (name.startsWith(QLatin1Char('&'))) name.remove(0, 1);
+    name.remove(QLatin1Char('&'));
     Host.Texte.EingestellteSprache = name.toUpper().toStdString();
     QtTexteLaden(Host.Texte.EingestellteSprache);
     MeldungsspracheWaehlen(Host.Texte.EingestellteSprache);

@@ -2,13 +2,16 @@
 // computation, the drag settings, "Multithread" and "Wasser / Luft".
 #include "ui/app/Hauptfenster.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
-#include "app/Undo.h"
 #include "control/Auslegungsberechnung.h"
 #include "model/Eingabegrenzen.h"
+#include "geometry/Flaechenbearbeitung.h"
 #include "model/Modellbearbeitung.h"
 #include "ui/app/Seitenbau.h"
 #include "ui/results/Ergebnisfenster.h"
@@ -20,26 +23,96 @@ QWidget* THauptfenster::SeiteAuslegung()
     auto* l = new QVBoxLayout(seite);
     QGroupBox* g = Gruppe(seite, "AuslegungStationaer", QStringLiteral("Auslegungsberechnung für den stationären Flug"));
     QFormLayout* f = Formular(g);
-    FELD_REAL(f, "Anstellwinkel", "Anstellwinkel in °", FlugzeugVon, Anstellwinkel, Anstellwinkel, TNeuaufbau::Gitter);
-    FELD_REAL(f, "AuslegungsCa", "Auslegungs CA", FlugzeugVon, AuslegungsCa, AuslegungsCa, TNeuaufbau::Keiner);
-    FELD_REAL(f, "Stabilitaetsmass", "Stabilitätsmaß in % von lu", FlugzeugVon, Stabilitaetsmass, Stabilitaetsmass,
-              TNeuaufbau::Keiner);
-    FELD_REAL(f, "SchwerpunktX", "Schwerpunktlage X in m", FlugzeugVon, SchwerpunktX, Frei, TNeuaufbau::Keiner);
-    FELD_REAL(f, "FlugGeschwindigkeit", "Fluggeschwindigkeit in m/s", FlugzeugVon, FlugGeschwindigkeit,
-              FlugGeschwindigkeit, TNeuaufbau::Keiner);
-    FELD_REAL(f, "Schiebewinkel", "Schiebewinkel in °", FlugzeugVon, Schiebewinkel, Schiebewinkel, TNeuaufbau::Gitter);
-    felder_->Feld(f, QStringLiteral("Flughoehe"), QStringLiteral("Flughöhe in m"),
-         [this](char t) { auto* o = FlugzeugVon(Szene.get()); return o ? Feldzahl(o->Flughoehe, t) : std::string(); },
-         [this](const std::string& s) { auto* o = FlugzeugVon(Szene.get()); return o && FlughoeheEingeben(Host, *o, s); },
-         TNeuaufbau::Keiner);
-    FELD_GANZ(f, "MaxIteration", "Max. Iteration", FlugzeugVon, MaxIteration, MaxIteration, TNeuaufbau::Keiner);
+    // The target the design computation iterates to, and the value of each target.
+    auto* ziele = new QButtonGroup(this);
+    auto* zielzeile = new QHBoxLayout;
+    for (auto [nummer, name, text] : {std::tuple{ZielAnstellwinkel, "ZielAnstellwinkel", "Anstellwinkel"},
+                                      std::tuple{ZielAuslegungsCa, "ZielAuslegungsCa", "CA"},
+                                      std::tuple{ZielStabilitaetsmass, "ZielStabilitaetsmass", "Stabilitätsmaß"},
+                                      std::tuple{ZielSchwerpunkt, "ZielSchwerpunkt", "Schwerpunkt"},
+                                      std::tuple{ZielFlugGeschwindigkeit, "ZielFlugGeschwindigkeit", "Geschwindigkeit"}}) {
+        auto* k = new QRadioButton(QString::fromUtf8(text), g);
+        k->setObjectName(QString::fromLatin1(name));
+        ziele->addButton(k, nummer);
+        zielzeile->addWidget(k);
+    }
+    zielzeile->addStretch(1);
+    connect(ziele, &QButtonGroup::idClicked, this, [this](int nummer) {
+        Bearbeiten([nummer](TBearbeitung& b) {
+            if (b.Flugzeug.Auslegungsnummer == nummer) return false;
+            b.Flugzeug.Auslegungsnummer = nummer;
+            b.Host.SnapshotErstellen();
+            return true;
+        });
+        Aktualisieren();
+    });
+    anzeigen_.push_back([this, ziele] {
+        const TFLUGZEUG* fz = Dokument().Flugzeug();
+        if (QAbstractButton* k = ziele->button(fz ? fz->Auslegungsnummer : ZielAnstellwinkel)) k->setChecked(true);
+    });
+    f->addRow(zielzeile);
+    felder_->Feld(f, TFeld::Anstellwinkel, QStringLiteral("Anstellwinkel"), QStringLiteral("Anstellwinkel in °"));
+    felder_->Feld(f, TFeld::AuslegungsCa, QStringLiteral("AuslegungsCa"), QStringLiteral("Auslegungs CA"));
+    felder_->Feld(f, TFeld::Stabilitaetsmass, QStringLiteral("Stabilitaetsmass"), QStringLiteral("Stabilitätsmaß in % von lu"));
+    felder_->Feld(f, TFeld::SchwerpunktX, QStringLiteral("SchwerpunktX"), QStringLiteral("Schwerpunktlage X in m"));
+    felder_->Feld(f, TFeld::FlugGeschwindigkeit, QStringLiteral("FlugGeschwindigkeit"), QStringLiteral("Fluggeschwindigkeit in m/s"));
+    felder_->Feld(f, TFeld::Schiebewinkel, QStringLiteral("Schiebewinkel"), QStringLiteral("Schiebewinkel in °"));
+    felder_->Feld(f, TFeld::Flughoehe, QStringLiteral("Flughoehe"), QStringLiteral("Flughöhe in m"));
+    felder_->Feld(f, TFeld::MaxIteration, QStringLiteral("MaxIteration"), QStringLiteral("Max. Iteration"));
+    auto* iteration = new QLineEdit(g);
+    iteration->setObjectName(QStringLiteral("Iterationsschritt"));
+    iteration->setReadOnly(true);
+    iteration->setMaximumWidth(60);
+    auto* iterationText = new QLabel(QStringLiteral("Iterationsschritt"), g);
+    iterationText->setObjectName(QStringLiteral("L_Iterationsschritt"));
+    f->addRow(iterationText, iteration);
+    iterationsschritt_ = iteration;
+    // The wake: its elements and length rebuild the lattice.
+    for (auto [name, text, regel, ganz] : {std::tuple{"AnzahlNachlaufelemente", "Anzahl Nachlaufelemente", TEingabefeld::AnzahlNachlaufelemente, true},
+                                           std::tuple{"LaengeNachlaufelemente", "Gesamtlänge Nachlaufelemente in m", TEingabefeld::LaengeNachlaufelemente, false}})
+        felder_->Feld(
+            f, QString::fromLatin1(name), QString::fromUtf8(text),
+            [this, ganz = ganz](char t) {
+                const TFLUGZEUG* fz = Dokument().Flugzeug();
+                if (!fz) return std::string();
+                return ganz ? std::to_string(fz->AnzahlNachlaufelemente) : Feldzahl(fz->LaengeNachlaufelemente, t);
+            },
+            [this, regel = regel, ganz = ganz](const std::string& eingabe) {
+                return Bearbeiten([&](TBearbeitung& b) {
+                    const bool gut = ganz ? EingabeUebernehmen(b.Host, regel, eingabe, b.Flugzeug.AnzahlNachlaufelemente)
+                                          : EingabeUebernehmen(b.Host, regel, eingabe, b.Flugzeug.LaengeNachlaufelemente);
+                    if (gut) Bearbeitungsende(b, nullptr, false);
+                    return gut;
+                });
+            },
+            ganz ? TFeldart::Ganzzahl : TFeldart::Zahl, true);
+    auto* nachlauf = new QHBoxLayout;
+    for (auto [name, text, schalter] : {std::tuple{"Nachlaufkorrektur", "Nachlaufkorrektur , Einzelausrichtung", &TSchalter::Nachlaufkorrektur},
+                                        std::tuple{"NachlaufkorrekturKomplett", "Nachlaufkorrektur , Komplettausrichtung", &TSchalter::NachlaufkorrekturKomplett}}) {
+        auto* k = new QCheckBox(QString::fromLatin1(text), g);
+        k->setObjectName(QString::fromLatin1(name));
+        nachlauf->addWidget(Schalterbindung(k, schalter));
+    }
+    nachlauf->addStretch(1);
+    f->addRow(nachlauf);
+    felder_->Feld(f, TFeld::Steigwinkel, QStringLiteral("Steigwinkel"), QStringLiteral("gewünschter Steigwinkel in °"));
+    auto* schub = new QLineEdit(g);
+    schub->setObjectName(QStringLiteral("Schubkraft"));
+    schub->setReadOnly(true);
+    auto* schubText = new QLabel(QStringLiteral("benötigte Schubkraft in N"), g);
+    schubText->setObjectName(QStringLiteral("L_Schubkraft"));
+    f->addRow(schubText, schub);
+    anzeigen_.push_back([this, schub] {
+        const TFLUGZEUG* fz = Dokument().Flugzeug();
+        schub->setText(fz ? QString::fromStdString(Feldzahl(fz->Schubkraft, Trennzeichen())) : QString());
+    });
     auto* laufzeile = new QHBoxLayout;
     start_ = Knopf(QStringLiteral("BerechnungStarten"), QStringLiteral("Berechnung starten"));
     stopp_ = Knopf(QStringLiteral("BerechnungStopp"), QStringLiteral("Berechnung Stopp"));
     stopp_->setEnabled(false);
     QPushButton* werte = Knopf(QStringLiteral("BerechneteWerte"), QStringLiteral("Berechnete Werte"));
     connect(start_, &QPushButton::clicked, this, &THauptfenster::BerechnungStarten);
-    connect(stopp_, &QPushButton::clicked, this, [this] { Host.Flags.Stoppanforderung = true; });
+    connect(stopp_, &QPushButton::clicked, this, [this] { Dokument().Stoppen(); });
     connect(werte, &QPushButton::clicked, this, [this] { ergebnisfenster_->Zeigen(); });
     laufzeile->addWidget(start_);
     laufzeile->addWidget(stopp_);
@@ -49,28 +122,28 @@ QWidget* THauptfenster::SeiteAuslegung()
 
     QGroupBox* w = Gruppe(seite, "Widerstandsberechnung", QStringLiteral("Einstellungen Widerstandsberechnung"));
     QFormLayout* wf = Formular(w);
-    FELD_REAL(wf, "Interferenzwiderstand", "Interferenzwiderstand cw_int", FlugzeugVon, InterferenzWiderstand,
-              InterferenzWiderstand, TNeuaufbau::Keiner);
-    FELD_REAL(wf, "Rumpfquerschnitt", "Rumpfquerschnittfläche in m^2", FlugzeugVon, RumpfQuerschnittflaeche, Rumpf,
-              TNeuaufbau::Keiner);
-    FELD_REAL(wf, "RumpfWiderstand", "cw_Rumpf", FlugzeugVon, RumpfWiderstand, Rumpf, TNeuaufbau::Keiner);
-    felder_->Feld(wf, QStringLiteral("Luftdichte"), QStringLiteral("rho [kg/m^3]"),
-         [this](char t) { auto* o = FlugzeugVon(Szene.get()); return o ? Feldzahl(o->Luftdichte, t) : std::string(); },
-         [this](const std::string& s) { auto* o = FlugzeugVon(Szene.get()); return o && LuftdichteEingeben(Host, *o, s); },
-         TNeuaufbau::Keiner);
+    felder_->Feld(wf, TFeld::Interferenzwiderstand, QStringLiteral("Interferenzwiderstand"), QStringLiteral("Interferenzwiderstand cw_int"));
+    felder_->Feld(wf, TFeld::Rumpfquerschnitt, QStringLiteral("Rumpfquerschnitt"), QStringLiteral("Rumpfquerschnittfläche in m^2"));
+    felder_->Feld(wf, TFeld::RumpfWiderstand, QStringLiteral("RumpfWiderstand"), QStringLiteral("cw_Rumpf"));
+    felder_->Feld(wf, TFeld::Luftdichte, QStringLiteral("Luftdichte"), QStringLiteral("rho [kg/m^3]"));
+    auto* blasen = new QCheckBox(QStringLiteral("Profile mit Blasenwiderstand rechnen"), w);
+    blasen->setObjectName(QStringLiteral("BlasenwiderstandRechnen"));
+    wf->addRow(Schalterbindung(blasen, &TSchalter::BlasenwiderstandRechnen));
     multithread_ = new QCheckBox(QStringLiteral("Multithread"), w);
     multithread_->setObjectName(QStringLiteral("Multithread"));
     multithread_->setChecked(true);
     connect(multithread_, &QCheckBox::toggled, this, [this](bool an) { Einstellungen.MultithreadAktiv = an; });
+    // Hidden as the program has always kept it; the document's water switch.
     wasser_ = new QCheckBox(QStringLiteral("Wasser / Luft"), w);
     wasser_->setObjectName(QStringLiteral("WasserLuft"));
+    wasser_->setVisible(false);
     connect(wasser_, &QCheckBox::clicked, this, [this](bool an) {
-        if (TFLUGZEUG* fz = FlugzeugVon(Szene.get())) {
-            WasserLuftSetzen(*fz, an);
-            Geaendert = true;
-            Host.SnapshotErstellen();
-            Aktualisieren();
-        }
+        Antwort(Dokument().WasserSetzen(an));
+        Aktualisieren();
+    });
+    anzeigen_.push_back([this] {
+        const QSignalBlocker still(wasser_);
+        wasser_->setChecked(Dokument().Wasser());
     });
     wf->addRow(multithread_);
     wf->addRow(wasser_);
@@ -81,23 +154,18 @@ QWidget* THauptfenster::SeiteAuslegung()
 
 void THauptfenster::BerechnungStarten()
 {
-    if (!FlugzeugVon(Szene.get()) || Host.Flags.RechnungLaeuft) return;
     TAuslegungsoptionen optionen;
     optionen.Rechnen.Loeser.Multithread = multithread_->isChecked();
-    optionen.Rechnen.Wasser = wasser_->isChecked();
-    start_->setEnabled(false);
     stopp_->setEnabled(true);
-    const TAuslegungsergebnis ergebnis = Auslegungsberechnung(*Szene, Schalter, Host, optionen);
-    if (ergebnis.Ausgang == TAuslegungsausgang::Erfolg && Undo) {
-        // The design changed the aircraft's flight state: a state of its own in the history. Its
-        // results stay on show, they belong to this state.
-        Undo->SnapshotErstellen(*Szene, Schalter, Host);
-        Geaendert = true;
-        UndoKnoepfe();
-    }
+    Sperren(true);
+    TAuslegungsergebnis ergebnis;
+    const TAntwort antwort = Dokument().AuslegungStarten(optionen, &ergebnis);
+    Sperren(false);
     stopp_->setEnabled(false);
-    start_->setEnabled(true);
-    Host.Statustext({});
+    iterationsschritt_->setText(antwort || ergebnis.Iterationsschritt > 0 ? QString::number(ergebnis.Iterationsschritt) : QString());
+    Host.Statustext(antwort ? std::string() : antwort.Grund);
+    UndoKnoepfe();
+    Fenstertitel();
     Aktualisieren();
     NeuZeichnen();
     NachRechnungSchliessen();

@@ -65,31 +65,3 @@ inline QHBoxLayout* Knopfzeile(QVBoxLayout* l)
     l->addLayout(z);
     return z;
 }
-
-// The field makers bind one model value: the reader and the checked store, both looking up the
-// current object anew, so the fields follow the selection.
-#define FELD_REAL(form, name, text, objekt, wert, regel, aufbau)                                              \
-    felder_->Feld(form, QStringLiteral(name), QStringLiteral(text),                                            \
-         [this](char t) { auto* o = objekt(Szene.get()); return o ? Feldzahl(o->wert, t) : std::string(); },   \
-         [this](const std::string& s) {                                                                        \
-             auto* o = objekt(Szene.get());                                                                    \
-             return o && EingabeUebernehmen(Host, TEingabefeld::regel, s, o->wert);                            \
-         },                                                                                                    \
-         aufbau)
-#define FELD_GANZ(form, name, text, objekt, wert, regel, aufbau)                                              \
-    felder_->Feld(form, QStringLiteral(name), QStringLiteral(text),                                            \
-         [this](char) { auto* o = objekt(Szene.get()); return o ? std::to_string(o->wert) : std::string(); }, \
-         [this](const std::string& s) {                                                                        \
-             auto* o = objekt(Szene.get());                                                                    \
-             return o && EingabeUebernehmen(Host, TEingabefeld::regel, s, o->wert);                            \
-         },                                                                                                    \
-         aufbau, TFeldart::Ganzzahl)
-#define FELD_TEXT(form, name, text, objekt, wert)                                                              \
-    felder_->Feld(form, QStringLiteral(name), QStringLiteral(text),                                            \
-         [this](char) { auto* o = objekt(Szene.get()); return o ? o->wert : std::string(); },                 \
-         [this](const std::string& s) {                                                                        \
-             auto* o = objekt(Szene.get());                                                                    \
-             if (o) o->wert = s;                                                                               \
-             return o != nullptr;                                                                              \
-         },                                                                                                    \
-         TNeuaufbau::Keiner, TFeldart::Text)

@@ -123,8 +123,7 @@ TSeiteGesamtpolaren::TSeiteGesamtpolaren(THauptfenster& hauptfenster) : QWidget(
         [this](const std::string& s) {
             auto* f = FlugzeugVon(haupt_);
             return f && EingabeUebernehmen(haupt_.Host, TEingabefeld::GesamtpolarSchrittzahl, s, f->GesamtpolarSchrittzahl);
-        },
-        TNeuaufbau::Keiner);
+        });
 
     auto* fix = new QGroupBox(QStringLiteral("Fixierung"), this);
     fix->setObjectName(QStringLiteral("Fixierung"));
@@ -166,8 +165,7 @@ TSeiteGesamtpolaren::TSeiteGesamtpolaren(THauptfenster& hauptfenster) : QWidget(
             [this, wert = wert](const std::string& s) {
                 auto* f = FlugzeugVon(haupt_);
                 return f && EingabeUebernehmen(haupt_.Host, TEingabefeld::Anstellwinkel, s, f->*wert);
-            },
-            TNeuaufbau::Keiner);
+            });
     auto* hinweis = new QLabel(QStringLiteral("Klappenausschläge und Flächen-Einstellwinkel werden nicht geändert !!"), winkel);
     hinweis->setObjectName(QStringLiteral("AnstellwinkelHinweis"));
     wf->addRow(hinweis);
@@ -270,7 +268,6 @@ void TSeiteGesamtpolaren::TabelleLesen(QTableWidget* tabelle)
     haupt_.Host.Flags.FehlertextGezeigt = false;
     if (tabelle == klappen_) KlappentabelleLesen(haupt_.Host, *f, zeilen);
     else EwdTabelleLesen(haupt_.Host, *f, zeilen);
-    haupt_.Geaendert = true;
     haupt_.Host.SnapshotErstellen();
     // After a wrong entry its text stays for the user to correct; otherwise the table shows what
     // the model took, cleared rows included.
@@ -320,20 +317,20 @@ void TSeiteGesamtpolaren::Starten()
     optionen.ListeLoeschen = loeschen_->isChecked();
     optionen.Dezimaltrenner = haupt_.Trennzeichen();
     optionen.Auslegung.Rechnen.Loeser.Multithread = haupt_.Multithread();
-    optionen.Auslegung.Rechnen.Wasser = haupt_.Wasser();
     optionen.Fortschritt = [this](int position, int maximum) {
         fortschritt_->setMaximum(std::max(maximum, 1));
         fortschritt_->setValue(position);
     };
     if (optionen.ListeLoeschen) polarfenster_->AuswahlLoeschen();
 
-    // Loading another scene while the series runs would pull the aircraft from under it.
-    haupt_.menuBar()->setEnabled(false);
+    // Loading another scene while the series runs would pull the aircraft from under it: the
+    // document refuses every change, the window greys what would ask for one.
+    haupt_.Sperren(true);
     Knoepfe(true);
-    const TGesamtpolarergebnis ergebnis =
-        GesamtpolarBerechnen(*haupt_.Szene, haupt_.Schalter, host, polarfenster_->Liste(), optionen);
+    TGesamtpolarergebnis ergebnis;
+    haupt_.Dokument().GesamtpolareStarten(polarfenster_->Liste(), optionen, &ergebnis);
     Knoepfe(false);
-    haupt_.menuBar()->setEnabled(true);
+    haupt_.Sperren(false);
     fortschritt_->setValue(0);
     host.Statustext({});
     if (ergebnis.Ausgang == TGesamtpolarausgang::Abgebrochen) polarfenster_->hide();
