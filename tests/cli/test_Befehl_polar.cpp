@@ -61,7 +61,7 @@ TEST_F(BefehlPolar, AngleSeriesGivesJsonAndAPolarFile)
 
 TEST_F(BefehlPolar, OldTableConvertsAndReadsBackTheSame)
 {
-    const TCliAufruf alt = Cli({"polaren", AlteTabelle, "--out", (ordner / "neu.velpol").string()}, "alt");
+    const TCliAufruf alt = Cli({"polaren", AlteTabelle, "--out", (ordner / "neu").string()}, "alt");
     ASSERT_EQ(alt.Rueckgabe, 0) << alt.Fehler;
     ASSERT_TRUE(fs::exists(ordner / "neu.VELPOL")) << "the polar save name takes .VELPOL";
     const TCliAufruf neu = Cli({"polaren", (ordner / "neu.VELPOL").string()}, "neu");
