@@ -16,6 +16,7 @@
 #include "common/Host.h"
 #include "common/Mathe.h"
 #include "common/Zahlentext.h"
+#include "evaluation/Spannweitenkurven.h"
 #include "model/T_FLAECHE.h"
 #include "model/T_FLUGZEUG.h"
 #include "model/T_SEGMENT.h"
@@ -33,26 +34,6 @@ TFLAECHE* AktuelleFlaeche(const TSZENE* s)
 
 const TKoordinate& Erster(const TProfil& p) { return *p.Punkt(0); }
 const TKoordinate& Letzter(const TProfil& p) { return *p.Punkt(p.Anzahl() - 1); }
-
-/// A spanwise strip of the plan: between two consecutive plan sections of a segment.
-struct TStreifen {
-    int Segment = 0;
-    const TProfil* Links = nullptr;
-    const TProfil* Rechts = nullptr;
-    double Y() const { return double(Erster(*Links).Y + Erster(*Rechts).Y) / 2.0; }
-};
-
-std::vector<TStreifen> Streifen(const TFLAECHE& fl)
-{
-    std::vector<TStreifen> s;
-    for (int j = 0; j < fl.Segmente.Count(); ++j) {
-        const auto& schnitte = fl.Segmente.Get(j)->Grundrissschnitte;
-        for (std::size_t i = 0; i + 1 < schnitte.size(); ++i)
-            if (schnitte[i]->Anzahl() > 0 && schnitte[i + 1]->Anzahl() > 0)
-                s.push_back({j, schnitte[i].get(), schnitte[i + 1].get()});
-    }
-    return s;
-}
 
 /// The strip's value in a slot; 0 for an empty cell.
 double Wert(const TFLAECHE& fl, int streifen, int slot)
@@ -235,11 +216,11 @@ std::vector<TKurve> TDiagramm2D::Kurven(QSize groesse) const
     const TFLAECHE* fl = AktuelleFlaeche(szene_.get());
     const int h = groesse.height();
     if (!fl || !host_.Flags.ErgebnisseGueltig) return kurven;
-    const std::vector<TStreifen> streifen = Streifen(*fl);
+    const std::vector<TStreifenschnitt> streifen = Streifenschnitte(*fl);
     if (streifen.empty()) return kurven;
     const bool profil = host_.Flags.ProfilauswertungGueltig;
     std::vector<double> ys;
-    for (const TStreifen& st : streifen) ys.push_back(st.Y());
+    for (const TStreifenschnitt& st : streifen) ys.push_back(double(st.Y()));
     const auto text = [this](int n) { return QString::fromStdString(host_.Ausgabetext(n)); };
     const auto reihe = [&](auto wert) {
         std::vector<double> v;
@@ -284,45 +265,19 @@ std::vector<TKurve> TDiagramm2D::Kurven(QSize groesse) const
     if (schalter_.GammaLokal) {
         const TKurve gamma = neu(KurveGamma, text(102), farben_.GammaLinie, Qt::SolidLine, slot(SlotGamma));
         if (schalter_.GammaVorgabe) {
-            // The prescribed shape sin^p over the span, scaled to the computed circulation.
-            double ymin = 1e10, ymax = -1e10;
-            for (const TStreifen& st : streifen)
-                for (const TProfil* p : {st.Links, st.Rechts}) {
-                    ymin = std::min(ymin, double(Erster(*p).Y));
-                    ymax = std::max(ymax, double(Erster(*p).Y));
-                }
-            const double c = (ymin + ymax) / 2.0, halb = (std::abs(ymin) + std::abs(ymax)) / 2.0;
+            const std::vector<THilfskurvenpunkt> punkte = HilfskurveBerechnen(*fl, schalter_.GammaVorgabeIntegral);
             const Extended pot = fl->Zirkulationsvorgabe;
-            std::vector<double> hy, hg;
-            for (int i = 0; i <= 51; ++i) {
-                const double phi = M_PI - i * M_PI / 50.0;
-                hy.push_back(c + halb * std::cos(phi));
-                hg.push_back(double(Potenz(std::sin(phi), pot)));
-            }
-            double a = 0.0;
-            if (schalter_.GammaVorgabeIntegral) {
-                double summe = 0.0, integral = 0.0;
-                for (std::size_t k = 0; k < streifen.size(); ++k)
-                    summe += Wert(*fl, int(k), SlotGamma) * Wert(*fl, int(k), SlotStreifenbreite);
-                for (int i = 0; i < 51; ++i) integral += (hg[i] + hg[i + 1]) / 2.0 * (hy[i + 1] - hy[i]);
-                a = integral != 0.0 ? summe / integral : 0.0;
-            } else {
-                for (std::size_t k = 0; k < streifen.size(); ++k) {
-                    const double y0 = double(Erster(*streifen[k].Links).Y), y1 = double(Erster(*streifen[k].Rechts).Y);
-                    if (c >= std::min(y0, y1) && c <= std::max(y0, y1)) {
-                        a = Wert(*fl, int(k), SlotGamma);
-                        break;
-                    }
-                }
-            }
             TKurve hilfe = gamma;
             hilfe.Art = KurveGammaVorgabe;
             hilfe.Name = text(102) + QStringLiteral(" ~ sin^") + QLocale().toString(double(pot), 'g', 6);
             hilfe.Stift = QPen(farben_.GammaVorgabeLinie, 1, Qt::DotLine);
             hilfe.Nulllinie = false;
-            hilfe.Ys.assign(hy.begin(), hy.begin() + 51);
+            hilfe.Ys.clear();
             hilfe.Werte.clear();
-            for (int i = 0; i <= 50; ++i) hilfe.Werte.push_back(double(std::llround(a * hg[i] * 1e9)));
+            for (const THilfskurvenpunkt& q : punkte) {
+                hilfe.Ys.push_back(double(q.Y));
+                hilfe.Werte.push_back(double(std::llround(double(q.Gamma) * 1e9)));
+            }
             kurven.push_back(std::move(hilfe));
         }
     }
@@ -454,13 +409,13 @@ int TDiagramm2D::Markierungsstreifen() const
 {
     const TFLAECHE* fl = AktuelleFlaeche(szene_.get());
     if (!fl) return -1;
-    const std::vector<TStreifen> s = Streifen(*fl);
+    const std::vector<TStreifenschnitt> s = Streifenschnitte(*fl);
     int naechster = -1;
     double abstand = HUGE_VAL;
     for (std::size_t k = 0; k < s.size(); ++k) {
         const double a = double(Erster(*s[k].Links).Y), b = double(Erster(*s[k].Rechts).Y);
         if (markierung_ >= std::min(a, b) && markierung_ <= std::max(a, b)) return int(k);
-        const double d = std::abs(s[k].Y() - markierung_);
+        const double d = std::abs(double(s[k].Y()) - markierung_);
         if (d < abstand) {
             abstand = d;
             naechster = int(k);
@@ -608,7 +563,7 @@ QImage TDiagramm2D::Bild(QSize groesse) const
     }
 
     // The curves of the strip results, ca's stall marks under the ca curve.
-    const std::vector<TStreifen> streifen = Streifen(*fl);
+    const std::vector<TStreifenschnitt> streifen = Streifenschnitte(*fl);
     const bool gueltig = host_.Flags.ErgebnisseGueltig;
     const std::vector<TKurve> kurven = Kurven(groesse);
     const auto kurve = [&kurven](TKurvenart art) -> const TKurve* {
@@ -624,8 +579,8 @@ QImage TDiagramm2D::Bild(QSize groesse) const
             m.setBrush(farben_.Stroemungsabriss);
             for (std::size_t i = 0; i < k.Werte.size(); ++i) {
                 const double ca = k.Werte[i], oben = caMax->Werte[i], unten = caMin->Werte[i];
-                const bool ueber = ca > oben && oben > 0.0;
-                if (!ueber && !(ca < unten && unten < 0.0)) continue;
+                if (!Stroemungsabriss(ca, oben, unten)) continue;
+                const bool ueber = ca > oben;
                 const double halb = Wert(*fl, int(i), SlotStreifenbreite) / 2.0;
                 const int x0 = plan.Pixel(0, k.Ys[i] - halb).x(), x1 = plan.Pixel(0, k.Ys[i] + halb).x();
                 const int y0 = k.Pixel(ca), y1 = k.Pixel(ueber ? oben : unten);
@@ -697,7 +652,7 @@ QImage TDiagramm2D::Bild(QSize groesse) const
     if (schalter_.Blasenwarnung && gueltig && host_.Flags.ProfilauswertungGueltig) {
         for (std::size_t k = 0; k < streifen.size(); ++k) {
             const double x = double(Letzter(*streifen[k].Links).X + Letzter(*streifen[k].Rechts).X) / 2.0;
-            const QPoint p = plan.Pixel(x, streifen[k].Y());
+            const QPoint p = plan.Pixel(x, double(streifen[k].Y()));
             if (Wert(*fl, int(k), SlotBlaseOben) == 1.0) {
                 m.setPen(farben_.BlasenwarnungOben);
                 m.drawPolygon(QPolygon{p + QPoint(-2, -5), p + QPoint(2, -5), p + QPoint(0, -11)});
@@ -763,7 +718,7 @@ void TDiagramm2D::Klick(QPoint pixel)
     if (plan.Massstab <= 0.0) return;
     markierung_ = std::clamp((pixel.x() - plan.Ursprung.x()) / plan.Massstab, plan.SpannweiteMin, plan.SpannweiteMax);
     const int k = Markierungsstreifen();
-    const std::vector<TStreifen> s = Streifen(*fl);
+    const std::vector<TStreifenschnitt> s = Streifenschnitte(*fl);
     update();
     if (k >= 0) emit SegmentGewaehlt(s[k].Segment);
 }
