@@ -60,9 +60,8 @@ void RegistriereDxf(CLI::App& app, TLauf& lauf)
         lauf = [] {
             TKonsolenHost host(still, sprache);
             AusgabedateiPruefen(aus, {ein});
-            optionen.Schrifthoehe = Laenge("--schrifthoehe", schrifthoehe, 0.000001L);
-            // Below a millimetre the strak ribs would only multiply the work, not the drawing.
-            optionen.Rippenabstand = Laenge("--rippenabstand", rippenabstand, 0.001L);
+            optionen.Schrifthoehe = Laenge("--schrifthoehe", schrifthoehe, TEingabefeld::Schrifthoehe);
+            optionen.Rippenabstand = Laenge("--rippenabstand", rippenabstand, TEingabefeld::Rippenabstand);
             optionen.Strakprofile = !ohneStrak;
             optionen.Einheitenfaktor = Einheitenfaktor(auswahl.Einheit);
             if (!ebenen.empty()) {

@@ -57,22 +57,10 @@ void FlaechenWaehlen(TFLUGZEUG& flugzeug, const std::vector<int>& flaechen, bool
                                          "no surface is chosen for the export (--flaechen I,J chooses some); nothing to export"));
 }
 
-Extended Laenge(const std::string& option, const std::string& text, Extended kleinste)
+Extended Laenge(const std::string& option, const std::string& text, TEingabefeld feld)
 {
-    Extended wert = 0.0L;
-    try {
-        wert = TextToReal(text);
-    } catch (const EKonvertierung&) {
-        throw EVelionFehler(option + ": \"" + text + Sprachwahl("\" ist keine Zahl", "\" is no number"));
-    }
-    if (!std::isfinite(static_cast<double>(wert)))
-        throw EVelionFehler(option + ": " + text + Sprachwahl(" ist keine endliche Zahl", " is no finite number"));
-    if (!(wert >= kleinste)) {
-        std::string grenze = RealToText(kleinste, 0, 6);
-        grenze.erase(grenze.find_last_not_of('0') + 1);
-        if (grenze.back() == '.') grenze.pop_back();
-        throw EVelionFehler(option + ": " + text + Sprachwahl(" ist zu klein (mindestens ", " is too small (at least ") +
-                            grenze + " m)");
-    }
-    return wert;
+    // The same check as the export window's field, with the range in words.
+    const TEingabepruefung p = EingabePruefen(feld, text);
+    if (p.Angenommen) return p.Wert;
+    throw EVelionFehler(option + " " + text + Sprachwahl(": erwartet wird ", ": expected ") + Wertebereich(feld) + " m");
 }

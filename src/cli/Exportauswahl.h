@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/Extended.h"
+#include "model/Eingabegrenzen.h"
 #include "model/T_FLAECHE.h"
 
 class TFLUGZEUG;
@@ -35,5 +36,6 @@ Extended Einheitenfaktor(const std::string& einheit);
 /// does not have and when no surface is left marked (an empty file would pass for an export).
 void FlaechenWaehlen(TFLUGZEUG& flugzeug, const std::vector<int>& flaechen, bool TFLAECHE::*auswahl);
 
-/// A positive length given as number text ("." or ","); throws EVelionFehler naming the option.
-Extended Laenge(const std::string& option, const std::string& text, Extended kleinste);
+/// A length given as number text ("." or ",") within the limits of `feld`; throws EVelionFehler naming
+/// the option and the range.
+Extended Laenge(const std::string& option, const std::string& text, TEingabefeld feld);

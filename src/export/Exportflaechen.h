@@ -6,14 +6,12 @@
 #include <vector>
 
 #include "common/Extended.h"
+#include "model/Eingabegrenzen.h"
 
 class THost;
 class TFLAECHE;
 class TFLUGZEUG;
 class TProfil;
-
-/// Smallest number of profile points per side an export accepts.
-inline constexpr int KleinsteExportaufloesung = 10;
 
 /// Gives every surface of the aircraft the export's volume resolution and rebuilds it and the
 /// lattice; the destructor restores each surface's own resolution and rebuilds again. Results of a

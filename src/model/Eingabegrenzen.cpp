@@ -26,6 +26,7 @@ struct TGrenze {
     Extended Max;
     int Lesefehler;
     int Bereichsfehler;
+    bool Runden = true;  ///< an accepted real is rounded to 5 decimals
 };
 
 // Both ends are inclusive; an integer "> 0" is ">= 1".
@@ -62,6 +63,12 @@ TGrenze Grenze(TEingabefeld feld)
     case TEingabefeld::AnzahlNachlaufelemente: return {true, 1.0L, 1000.0L, 14, 15};
     case TEingabefeld::LaengeNachlaufelemente: return {false, 0.00001L, Unbegrenzt, 2, 3};
     case TEingabefeld::Steigwinkel: return {false, 0.0L, 90.0L, 2, 31};
+    case TEingabefeld::Spannweite: return {false, 0.001L, Unbegrenzt, 2, 3, false};
+    case TEingabefeld::Skalierprozent: return {false, -Unbegrenzt, Unbegrenzt, 2, 0, false};
+    case TEingabefeld::Exportaufloesung: return {true, KleinsteExportaufloesung, Unbegrenzt, 46, 45};
+    case TEingabefeld::Schrifthoehe: return {false, 0.000001L, Unbegrenzt, 2, 3, false};
+    // Below a millimetre the strak ribs would only multiply the work, not the drawing.
+    case TEingabefeld::Rippenabstand: return {false, 0.001L, Unbegrenzt, 2, 3, false};
     case TEingabefeld::Frei: break;
     }
     return {false, -Unbegrenzt, Unbegrenzt, 2, 0};
@@ -82,7 +89,7 @@ TEingabepruefung EingabePruefen(TEingabefeld feld, std::string_view text)
     // The flap group is a spin value: out-of-range numbers are pulled back, never refused.
     if (feld == TEingabefeld::Klappengruppe) return {true, 0, std::clamp(wert, g.Min, g.Max)};
     if (wert < g.Min || wert > g.Max) return {false, g.Bereichsfehler, 0.0L};
-    return {true, 0, g.Ganzzahl ? wert : RoundReal(5, wert)};
+    return {true, 0, g.Ganzzahl || !g.Runden ? wert : RoundReal(5, wert)};
 }
 
 bool WertZulaessig(TEingabefeld feld, Extended wert)
@@ -97,7 +104,8 @@ std::string Wertebereich(TEingabefeld feld)
 {
     const TGrenze g = Grenze(feld);
     const auto zahl = [&](Extended w) {
-        std::string t = RealToText(w, 0, g.Ganzzahl ? 0 : 5, '.');
+        // A dialog's limit may lie below the model's 5 decimals.
+        std::string t = RealToText(w, 0, g.Ganzzahl ? 0 : g.Runden ? 5 : 6, '.');
         if (t.find('.') != std::string::npos) {
             t.erase(t.find_last_not_of('0') + 1);
             if (t.back() == '.') t.pop_back();

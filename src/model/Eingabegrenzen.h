@@ -38,8 +38,17 @@ enum class TEingabefeld {
     AnzahlNachlaufelemente,  ///< integer 1..1000
     LaengeNachlaufelemente,  ///< >= 0.00001
     Steigwinkel,             ///< desired climb angle, 0..90
+    // The fields of the dialogs keep the value as typed (no rounding):
+    Spannweite,              ///< new span of the scaling window, >= 0.001
+    Skalierprozent,          ///< percentage of the scaling window: any real
+    Exportaufloesung,        ///< points per section of the building exports, integer >= KleinsteExportaufloesung
+    Schrifthoehe,            ///< DXF text height, >= 0.000001
+    Rippenabstand,           ///< largest spacing of the DXF strak ribs, >= 0.001
     Frei                     ///< positions, SchwerpunktX, view fields, VFormWinkel, Alfa0Man, Cm0Man: any real
 };
+
+/// Smallest number of profile points per side a building export accepts.
+inline constexpr int KleinsteExportaufloesung = 10;
 
 /// The outcome of checking one input text.
 struct TEingabepruefung {
@@ -48,8 +57,8 @@ struct TEingabepruefung {
     Extended Wert = 0.0L;   ///< the value to store (rounded; whole for integer fields)
 };
 
-/// Parses `text` for `feld`, tests the range and rounds an accepted real to 5 decimals. Texts that
-/// parse to an infinite value count as unparsable.
+/// Parses `text` for `feld`, tests the range and rounds an accepted real to 5 decimals (the model's
+/// fields; a dialog's value stays as typed). Texts that parse to an infinite value count as unparsable.
 TEingabepruefung EingabePruefen(TEingabefeld feld, std::string_view text);
 
 /// Whether a value read from a file lies inside the field's limits (finite, in range, whole for an

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFall{"design_wert_kein_wert", {"design", "%Rechteckfluegel.vel", "--wert", "abc", "--quiet"}, 2, "--wert"},
         TFall{"polar_schritte_null", {"polar", "%Rechteckfluegel.vel", "--schritte", "0"}, 2, "--schritte"},
         TFall{"dxf_schrifthoehe_null", {"dxf", "%Rechteckfluegel.vel", "@r.dxf", "--schrifthoehe", "0"}, 2,
-              "mindestens 0.000001 m", "r.dxf"},
+              "erwartet wird eine endliche Zahl ab 0.000001 m", "r.dxf"},
         TFall{"unbekannter_befehl", {"rnu", "%Rechteckfluegel.vel"}, 2, "unbekannter Befehl \"rnu\""}),
     [](const ::testing::TestParamInfo<TFall>& p) { return std::string(p.param.name); });
 
@@ -202,3 +202,31 @@ TEST(UnglueckAusgaben, VersionUndAufloesungSagenWasSieSind)
 }
 
 }  // namespace
+
+TEST(UnglueckAusgaben, ZuWenigSpeicherIstEinInternerFehler)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer maps terabytes of shadow memory at start and ends the program itself
+    // when an allocation fails, so a limit of the address space cannot be tried here.
+    GTEST_SKIP() << "not with the address sanitizer";
+#endif
+    // 12000 panels, flown in sideslip so that no half of them stands for the rest: the system alone
+    // needs more than half a gigabyte, more than the process may have.
+    const fs::path o = CliOrdner("unglueck_speicher");
+    const fs::path szene = o / "gross.vel";
+    const TCliAufruf gross = StarteCli({"edit", (fs::path(VELION_EXAMPLES) / "Rechteckfluegel.vel").string(), "--out",
+                                        szene.string(), "--setze", "FLAECHE0.ANZAHL_PANELS_X=40", "--setze",
+                                        "FLAECHE0.SEGMENT0.ANZAHL_PANELS_Y=150", "--setze", "FLAECHE0.SEGMENT1.ANZAHL_PANELS_Y=150"},
+                                       o, "gross");
+    ASSERT_EQ(gross.Rueckgabe, 0) << gross.Fehler;
+    const std::string grenze = "ulimit -v 600000 && ";
+    const TCliAufruf klein = StarteProgramm(
+        "sh", {"-c", grenze + "\"" + VELION_CLI + "\" run \"" + (fs::path(VELION_EXAMPLES) / "Rechteckfluegel.vel").string() + "\" --quiet"},
+        o, "klein");
+    ASSERT_EQ(klein.Rueckgabe, 0) << "the limit leaves room for a small run: " << klein.Fehler;
+    const TCliAufruf r = StarteProgramm("sh", {"-c", grenze + "\"" + VELION_CLI + "\" run \"" + szene.string() + "\" --beta 5 --quiet"},
+                                        o, "lauf");
+    EXPECT_EQ(r.Rueckgabe, 3) << r.Fehler;
+    EXPECT_NE(r.Fehler.find("interner Fehler: zu wenig Speicher"), std::string::npos) << r.Fehler;
+    EXPECT_TRUE(r.Aus.empty()) << r.Aus;
+}

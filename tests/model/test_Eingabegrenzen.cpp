@@ -65,6 +65,19 @@ constexpr TFall Faelle[] = {
     {"FreiGross", TEingabefeld::Frei, "-12345.678901", true, 0, -12345.6789L},
     {"FreiKeineZahl", TEingabefeld::Frei, "1.234,5", false, 2, 0},
     {"UnendlichIstKeineZahl", TEingabefeld::Masse, "+Inf", false, 2, 0},
+    // The dialogs' fields keep what was typed.
+    {"SpannweiteUngerundet", TEingabefeld::Spannweite, "2.1234567", true, 0, 2.1234567L},
+    {"SpannweiteUnter", TEingabefeld::Spannweite, "0.000999", false, 3, 0},
+    {"SpannweiteKeineZahl", TEingabefeld::Spannweite, "2m", false, 2, 0},
+    {"SkalierprozentNegativ", TEingabefeld::Skalierprozent, "-12.345678", true, 0, -12.345678L},
+    {"SkalierprozentKeineZahl", TEingabefeld::Skalierprozent, "halb", false, 2, 0},
+    {"ExportaufloesungKleinste", TEingabefeld::Exportaufloesung, "10", true, 0, 10.0L},
+    {"ExportaufloesungNeun", TEingabefeld::Exportaufloesung, "9", false, 45, 0},
+    {"ExportaufloesungKeineGanzzahl", TEingabefeld::Exportaufloesung, "30.5", false, 46, 0},
+    {"SchrifthoeheKleinste", TEingabefeld::Schrifthoehe, "0.000001", true, 0, 0.000001L},
+    {"SchrifthoeheNull", TEingabefeld::Schrifthoehe, "0", false, 3, 0},
+    {"RippenabstandUnter", TEingabefeld::Rippenabstand, "0.0009", false, 3, 0},
+    {"RippenabstandUngerundet", TEingabefeld::Rippenabstand, "0.0123456", true, 0, 0.0123456L},
 };
 
 }  // namespace
