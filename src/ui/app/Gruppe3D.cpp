@@ -12,7 +12,7 @@
 
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
-#include "ui/app/Bilddatei.h"
+#include "ui/common/Bilddatei.h"
 #include "ui/app/Seitenbau.h"
 #include "ui/view/Ansicht3D.h"
 #include "ui/view/Diagramm2D.h"

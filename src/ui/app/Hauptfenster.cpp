@@ -8,24 +8,16 @@
 #include <QComboBox>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QFile>
-#include <QFileDialog>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStyle>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QMenuBar>
-#include <QMimeData>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QUrl>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
@@ -61,11 +53,7 @@
 #include "ui/view/Diagramm2D.h"
 
 THauptfenster::THauptfenster(QWidget* parent, const std::filesystem::path& datenordner)
-    : QMainWindow(parent),
-      datenordner_(datenordner.empty() ? Datenordner(Programmverzeichnis(), ausweichordner_) : datenordner),
-      dokument_(std::make_unique<TDokument>(Host, datenordner_)),
-      Szene(dokument_->SzeneHalter()),
-      Schalter(dokument_->Schalter())
+    : QMainWindow(parent), TFensterumgebung(datenordner)
 {
     setObjectName(QStringLiteral("Hauptfenster"));
     Host.Elternfenster = this;
@@ -73,11 +61,11 @@ THauptfenster::THauptfenster(QWidget* parent, const std::filesystem::path& daten
     Host.BeiNeuZeichnen = [this] { NeuZeichnen(); };
     // Every change the core reports ends in the document, which keeps the history.
     Host.BeiSnapshot = [this] {
-        dokument_->SnapshotErstellen();
+        Dokument().SnapshotErstellen();
         NachAenderung();
     };
 
-    felder_ = new TEingabefelder(this, *dokument_);
+    felder_ = new TEingabefelder(this, Dokument());
     felder_->Uebernommen = [this] { FeldUebernommen(); };
     felder_->Zurueckstellen = [this](std::function<void()> eingabe) { return NachStopp(std::move(eingabe)); };
     MenuesAufbauen();
@@ -168,7 +156,7 @@ THauptfenster::THauptfenster(QWidget* parent, const std::filesystem::path& daten
         // With "sofort rechnen" on: how old the results are that the window shows.
         alter->setVisible(Einstellungen.SofortRechnen);
         if (!Einstellungen.SofortRechnen) return;
-        if (dokument_->RechnungLaeuft())
+        if (Dokument().RechnungLaeuft())
             alter->setText(QString::fromStdString(Sprachwahl("wird gerechnet", "computing")));
         else if (ergebnisalter_.isValid())
             alter->setText(QString::fromStdString(Sprachwahl("Ergebnisse vor ", "results of ")) +
@@ -192,8 +180,8 @@ THauptfenster::THauptfenster(QWidget* parent, const std::filesystem::path& daten
     // The snapshot folder of this run, beside the program or in the user's own folder; without
     // one the program runs on, only without undo.
     QStringList meldungen;
-    if (ausweichordner_) meldungen << QString::fromStdString(AusweichordnerMeldung(Host, datenordner_));
-    if (!dokument_->Undofehler().empty()) meldungen << QString::fromStdString(dokument_->Undofehler());
+    if (Ausweichordner()) meldungen << QString::fromStdString(AusweichordnerMeldung(Host, Datenordnerpfad()));
+    if (!Dokument().Undofehler().empty()) meldungen << QString::fromStdString(Dokument().Undofehler());
     // The settings, read once; the language they name is loaded.
     // A data folder without settings yet (a fresh install, the user's own folder) starts from the
     // settings that came with the program, so the languages are known.
@@ -204,8 +192,8 @@ THauptfenster::THauptfenster(QWidget* parent, const std::filesystem::path& daten
     if (!verworfen.empty()) meldungen << QString::fromStdString(VerworfenMeldung(Host, verworfen));
     if (!Einstellungen.EingestellteSprache.empty()) Host.Texte.EingestellteSprache = Einstellungen.EingestellteSprache;
     SprachmenueAufbauen();
-    if (TUndo* undo = dokument_->Undo()) undo->AnzahlUndoFiles = Einstellungen.AnzahlUndoFiles;
-    dokument_->SzenenordnerSetzen(Einstellungen.VerzeichnisFlugzszenen);
+    if (TUndo* undo = Dokument().Undo()) undo->AnzahlUndoFiles = Einstellungen.AnzahlUndoFiles;
+    Dokument().SzenenordnerSetzen(Einstellungen.VerzeichnisFlugzszenen);
     multithread_->setChecked(Einstellungen.MultithreadAktiv);
     {
         const QSignalBlocker still(sofort_);
@@ -232,7 +220,7 @@ THauptfenster::~THauptfenster()
     for (QLineEdit* feld : findChildren<QLineEdit*>()) disconnect(feld, nullptr, this, nullptr);
 }
 
-std::pair<int, int> THauptfenster::AktuelleIndizes() const { return dokument_->AktuelleIndizes(); }
+std::pair<int, int> THauptfenster::AktuelleIndizes() const { return Dokument().AktuelleIndizes(); }
 
 QPushButton* THauptfenster::Knopf(const QString& name, const QString& beschriftung)
 {
@@ -258,7 +246,7 @@ void THauptfenster::Aktualisieren()
     segmentnummer_->setText(segment < 0 ? QString() : QString::number(segment));
     for (auto [knopf, schalter] : schalterknoepfe_) {
         const QSignalBlocker still(knopf);
-        knopf->setChecked(dokument_->Schalter().*schalter);
+        knopf->setChecked(Dokument().Schalter().*schalter);
     }
     for (const auto& anzeigen : anzeigen_) anzeigen();
     // The document reports its changes through this refresh: the history and the unsaved mark.
@@ -303,9 +291,9 @@ QString THauptfenster::Informationszeile() const { return diagramm2D_->Informati
 void THauptfenster::Fenstertitel()
 {
     QString titel = Programmtitel;
-    if (dokument_->Flugzeug()) titel += QStringLiteral(", ") + QString::fromStdString(Szene->Name) + QStringLiteral(".vel");
+    if (Dokument().Flugzeug()) titel += QStringLiteral(", ") + QString::fromStdString(Szene->Name) + QStringLiteral(".vel");
     // The mark of unsaved changes.
-    if (dokument_->Geaendert()) titel += QStringLiteral(" *");
+    if (Dokument().Geaendert()) titel += QStringLiteral(" *");
     setWindowTitle(titel);
 }
 
@@ -313,7 +301,7 @@ bool THauptfenster::Bearbeiten(const std::function<bool(TBearbeitung&)>& operati
 {
     if (NachStopp([this, operation] { Bearbeiten(operation); })) return false;
     // The operation ends itself as every model change: rebuild, lattice, snapshot, refresh, redraw.
-    return Bearbeitet(dokument_->Bearbeiten(operation));
+    return Bearbeitet(Dokument().Bearbeiten(operation));
 }
 
 bool THauptfenster::Bearbeitet(const TAntwort& antwort)
@@ -340,35 +328,9 @@ void THauptfenster::NachAenderung()
         SofortRechnungPlanen();
     }
     // The values shown there no longer belong to the model.
-    if (ergebnisfenster_ && ergebnisfenster_->isVisible() && !dokument_->RechnungLaeuft()) ergebnisfenster_->close();
+    if (ergebnisfenster_ && ergebnisfenster_->isVisible() && !Dokument().RechnungLaeuft()) ergebnisfenster_->close();
     UndoKnoepfe();
     Fenstertitel();
-}
-
-bool THauptfenster::Rueckgaengig()
-{
-    if (NachStopp([this] { Rueckgaengig(); })) return false;
-    return SnapshotZeigen(dokument_->Rueckgaengig());
-}
-
-bool THauptfenster::Wiederherstellen()
-{
-    if (NachStopp([this] { Wiederherstellen(); })) return false;
-    return SnapshotZeigen(dokument_->Wiederholen());
-}
-
-bool THauptfenster::SnapshotZeigen(const TAntwort& antwort)
-{
-    UndoKnoepfe();
-    // A snapshot that could not be read leaves the scene as it is; the reason is in the status bar.
-    if (!Antwort(antwort)) return false;
-    diagramm2D_->MarkierungAufSegment();
-    Fenstertitel();
-    Aktualisieren();
-    NeuZeichnen();
-    ergebnisalter_.invalidate();
-    SofortRechnungPlanen();
-    return true;
 }
 
 void THauptfenster::EinstellungenAnwenden()
@@ -381,14 +343,14 @@ void THauptfenster::EinstellungenAnwenden()
     if (diagramm2D_ && ansicht3D_) NeuZeichnen();
 }
 
-std::filesystem::path THauptfenster::Einstellungspfad() const { return Einstellungsdatei(datenordner_); }
+std::filesystem::path THauptfenster::Einstellungspfad() const { return Einstellungsdatei(Datenordnerpfad()); }
 
 bool THauptfenster::EinstellungenSpeichern()
 {
     // The size the user gave the window, not that of a maximised one.
     Einstellungen.Fensterbreite = normalGeometry().width();
     Einstellungen.Fensterhoehe = normalGeometry().height();
-    if (const TUndo* undo = dokument_->Undo()) Einstellungen.AnzahlUndoFiles = undo->AnzahlUndoFiles;
+    if (const TUndo* undo = Dokument().Undo()) Einstellungen.AnzahlUndoFiles = undo->AnzahlUndoFiles;
     Einstellungen.EingestellteSprache = Host.Texte.EingestellteSprache;
     Einstellungen.MultithreadAktiv = multithread_->isChecked();
     try {
@@ -398,104 +360,6 @@ bool THauptfenster::EinstellungenSpeichern()
         return false;
     }
     return true;
-}
-
-void THauptfenster::UndoKnoepfe()
-{
-    const bool frei = !dokument_->RechnungLaeuft();
-    undo_->setEnabled(frei && dokument_->UndoMoeglich());
-    redo_->setEnabled(frei && dokument_->RedoMoeglich());
-    undoAktion_->setEnabled(undo_->isEnabled());
-    redoAktion_->setEnabled(redo_->isEnabled());
-}
-
-void THauptfenster::AnzahlUndoFilesAendern()
-{
-    TUndo* undo = dokument_->Undo();
-    if (!undo) return;
-    QString text = QString::number(undo->AnzahlUndoFiles);
-    for (;;) {
-        bool ok = false;
-        text = QInputDialog::getText(this, QString::fromStdString(Host.Ausgabetext(2)),
-                                     QString::fromStdString(Host.Ausgabetext(2)), QLineEdit::Normal, text, &ok);
-        if (!ok || undo->AnzahlUndoFilesEingeben(Host, text.toStdString())) return;
-    }
-}
-
-bool THauptfenster::Ungespeichertes()
-{
-    if (!dokument_->Geaendert()) return true;
-    // YES saves first and goes on only when that worked; ABORT stays; NO drops the changes.
-    const int antwort = Host.Fehlertext(6);
-    if (antwort == KnopfABORT) return false;
-    return antwort != KnopfYES || Speichern(false);
-}
-
-void THauptfenster::FlugzeugNeu()
-{
-    if (!SzeneErsetzbar([this] { FlugzeugNeu(); }) || !Antwort(dokument_->Neu())) return;
-    diagramm2D_->MarkierungAufSegment();
-    Fenstertitel();
-    Aktualisieren();
-    NeuZeichnen();
-}
-
-void THauptfenster::SzeneErsetzen(const std::filesystem::path& datei)
-{
-    if (SzeneErsetzbar([this, datei] { SzeneErsetzen(datei); })) SzeneOeffnen(datei);
-}
-
-bool THauptfenster::SzeneErsetzbar(const std::function<void()>& nochmal)
-{
-    if (NachStopp(nochmal)) return false;
-    if (!Antwort(dokument_->RechnungLaeuft() ? TAntwort::Nein(TDokument::GrundRechnungLaeuft()) : TAntwort::Ja())) return false;
-    return Ungespeichertes();
-}
-
-void THauptfenster::ZuletztGeoeffnet(const std::filesystem::path& datei)
-{
-    std::error_code fehler;
-    const std::filesystem::path absolut = std::filesystem::absolute(datei, fehler);
-    ZuletztGeoeffnetMerken(Einstellungen, (fehler ? datei : absolut).lexically_normal().string());
-    ZuletztMenueAufbauen();
-}
-
-void THauptfenster::ZuletztMenueAufbauen()
-{
-    zuletztMenue_->clear();
-    for (const std::string& datei : Einstellungen.ZuletztGeoeffnet) {
-        QString text = QString::fromStdString(datei);
-        // An ampersand in a file name is text, not the mark of a menu key.
-        QAction* a = zuletztMenue_->addAction(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
-        connect(a, &QAction::triggered, this, [this, datei] { SzeneErsetzen(datei); });
-    }
-    zuletztMenue_->setEnabled(!Einstellungen.ZuletztGeoeffnet.empty());
-}
-
-namespace {
-
-/// The one local scene file a drag carries; empty when it carries anything else.
-QString GezogeneSzene(const QMimeData* daten)
-{
-    if (!daten->hasUrls() || daten->urls().size() != 1) return {};
-    const QUrl url = daten->urls().front();
-    if (!url.isLocalFile() || !url.toLocalFile().endsWith(QStringLiteral(".vel"), Qt::CaseInsensitive)) return {};
-    return url.toLocalFile();
-}
-
-}  // namespace
-
-void THauptfenster::dragEnterEvent(QDragEnterEvent* ereignis)
-{
-    if (!GezogeneSzene(ereignis->mimeData()).isEmpty()) ereignis->acceptProposedAction();
-}
-
-void THauptfenster::dropEvent(QDropEvent* ereignis)
-{
-    const QString datei = GezogeneSzene(ereignis->mimeData());
-    if (datei.isEmpty()) return;
-    ereignis->acceptProposedAction();
-    SzeneErsetzen(datei.toStdString());
 }
 
 void THauptfenster::AnBildschirmAnpassen()
@@ -526,53 +390,6 @@ void THauptfenster::ZeichenflaechenAusrichten()
     const int laenge = richtung == Qt::Horizontal ? teiler_->width() : teiler_->height();
     teiler_->setSizes({laenge / 2, laenge - laenge / 2});
 }
-
-bool THauptfenster::SzeneOeffnen(const std::filesystem::path& datei)
-{
-    const TAntwort antwort = dokument_->Oeffnen(datei);
-    if (!antwort) {
-        // Without a person to answer (screenshots, tests) the reason goes to the error output.
-        if (Host.AutomatischeAntwort != KnopfKeiner) std::fprintf(stderr, "%s\n", antwort.Grund.c_str());
-        else QMessageBox::warning(this, QStringLiteral("VELION"), QString::fromStdString(antwort.Grund));
-        Host.Statustext(antwort.Grund);
-        return false;
-    }
-    Szenenverzeichnis = datei.parent_path();
-    ZuletztGeoeffnet(datei);
-    diagramm2D_->MarkierungAufSegment();
-    UndoKnoepfe();
-    Fenstertitel();
-    Aktualisieren();
-    NeuZeichnen();
-    ergebnisalter_.invalidate();
-    SofortRechnungPlanen();
-    return true;
-}
-
-bool THauptfenster::Speichern(bool unter)
-{
-    if (!dokument_->Flugzeug()) return false;
-    std::filesystem::path ziel = dokument_->Datei();
-    if (unter || ziel.empty()) {
-        const QString name = QFileDialog::getSaveFileName(
-            this, QString(), QString::fromStdString((Szenenverzeichnis / (Szene->Name + ".vel")).string()),
-            QStringLiteral("Flugszene (*.vel)"));
-        if (name.isEmpty()) return false;
-        ziel = name.toStdString();
-        if (ziel.extension() != ".vel") ziel += ".vel";
-    }
-    const TAntwort antwort = dokument_->SpeichernUnter(ziel);
-    if (!antwort) {
-        QMessageBox::warning(this, QStringLiteral("VELION"), QString::fromStdString(antwort.Grund));
-        return false;
-    }
-    Szenenverzeichnis = ziel.parent_path();
-    ZuletztGeoeffnet(ziel);
-    Host.Statustext(QStringLiteral("%1 %2").arg(QString::fromStdString(Sprachwahl("gespeichert:", "saved:")), QString::fromStdString(ziel.string())).toStdString());
-    Fenstertitel();
-    return true;
-}
-
 
 void THauptfenster::BildschirmelementeAnwenden()
 {
@@ -628,27 +445,6 @@ int Tastencode(int taste)
 
 }  // namespace
 
-int TProzessorlast::Messen()
-{
-    // The first line of /proc/stat: the jiffies of all processors by kind; the fourth and fifth
-    // are idle and waiting for input or output.
-    QFile datei(QStringLiteral("/proc/stat"));
-    if (!datei.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> teile = datei.readLine().simplified().split(' ');
-    unsigned long long summe = 0, leer = 0;
-    for (int i = 1; i < teile.size(); ++i) {
-        const unsigned long long wert = teile[i].toULongLong();
-        summe += wert;
-        if (i == 4 || i == 5) leer += wert;
-    }
-    const unsigned long long dSumme = summe - summe_, dLeer = leer - leer_;
-    summe_ = summe;
-    leer_ = leer;
-    if (dSumme == 0 || dLeer > dSumme) return last_;
-    last_ = int(std::lround(100.0 * double(dSumme - dLeer) / double(dSumme)));
-    return last_;
-}
-
 bool THauptfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == teiler_ && ereignis->type() == QEvent::Resize) ZeichenflaechenAusrichten();
@@ -679,7 +475,7 @@ void THauptfenster::closeEvent(QCloseEvent* ereignis)
 {
     // A running computation ends first: the request stops it at its next poll.
     Host.Flags.Stoppanforderung = true;
-    if (Host.Flags.RechnungLaeuft || Host.Flags.GesamtpolarLaeuft || dokument_->RechnungLaeuft()) {
+    if (Host.Flags.RechnungLaeuft || Host.Flags.GesamtpolarLaeuft || Dokument().RechnungLaeuft()) {
         // The window closes once the stopped computation has returned.
         schliessenNachRechnung_ = true;
         ereignis->ignore();
@@ -713,7 +509,7 @@ QAbstractButton* THauptfenster::Schalterbindung(QAbstractButton* k, bool TSchalt
     // the refresh shows what it made of the click.
     connect(k, &QAbstractButton::clicked, this, [this, k, schalter](bool an) {
         if (NachStopp([k] { k->click(); })) return;
-        Antwort(dokument_->SchalterSetzen(schalter, an));
+        Antwort(Dokument().SchalterSetzen(schalter, an));
         Aktualisieren();
         NeuZeichnen();
     });

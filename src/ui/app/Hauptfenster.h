@@ -12,13 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Dokument.h"
 #include "geometry/Flaechenbearbeitung.h"
-#include "model/TSchalter.h"
-#include "model/T_Szene.h"
-#include "ui/app/Eingabefelder.h"
-#include "ui/app/FensterHost.h"
-#include "ui/view/Zeichenfarben.h"
+#include "ui/common/Eingabefelder.h"
+#include "ui/common/Fensterumgebung.h"
+#include "ui/app/Prozessorlast.h"
 
 class QLayout;
 class QLineEdit;
@@ -48,17 +45,7 @@ class TElementnamenfenster;
 /// The caption's product and version.
 inline const QString Programmtitel = QStringLiteral("VELION  Vers. 01.215 25.01.2015");
 
-/// The system-wide processor load in percent since the previous measurement.
-class TProzessorlast {
-public:
-    int Messen();
-
-private:
-    unsigned long long summe_ = 0, leer_ = 0;
-    int last_ = 0;
-};
-
-class THauptfenster : public QMainWindow {
+class THauptfenster : public QMainWindow, public TFensterumgebung {
     Q_OBJECT
 
 public:
@@ -67,38 +54,19 @@ public:
     explicit THauptfenster(QWidget* parent = nullptr, const std::filesystem::path& datenordner = {});
     ~THauptfenster() override;
 
-    TFensterHost Host;
-
-private:
-    bool ausweichordner_ = false;  ///< the data folder is the user's own, not the program's
-    std::filesystem::path datenordner_;
-    std::unique_ptr<TDokument> dokument_;
-
-public:
-    /// The scene, the file, the history and the switches: the window holds none of them itself.
-    TDokument& Dokument() { return *dokument_; }
-    /// The document's scene and switches as the drawings and windows read them.
-    const std::unique_ptr<TSZENE>& Szene;
-    const TSchalter& Schalter;
-    /// The settings file's values; the drawing colours follow them (EinstellungenAnwenden).
-    TEinstellungen Einstellungen;
-    TZeichenfarben Farben;
     /// Set by the boss key: the close request then ends the program without asking.
     bool SofortBeenden = false;
-    std::filesystem::path Szenenverzeichnis;
 
     /// Loads a scene file: a new aircraft, named after the file. Errors are shown, the old scene stays.
     bool SzeneOeffnen(const std::filesystem::path& datei);
-    /// The input fields of all pages and their commit protocol.
-    TEingabefelder& Felder() { return *felder_; }
-    char Trennzeichen() const { return Dezimaltrenner(); }
-    /// The switches the design computation and the polar series take from the design page.
-    bool Multithread() const;
+    QWidget* Fenster() override { return this; }
+    TEingabefelder& Felder() override { return *felder_; }
+    bool Multithread() const override;
+    /// The design page's "Wasser / Luft".
     bool Wasser() const;
-    /// A close request that came while a computation ran: the window closes when it has ended.
-    void NachRechnungSchliessen();
-    void Aktualisieren();
-    void NeuZeichnen();
+    void NachRechnungSchliessen() override;
+    void Aktualisieren() override;
+    void NeuZeichnen() override;
     /// Index of the current surface and of its current segment, each -1 when there is none.
     std::pair<int, int> AktuelleIndizes() const;
     void Fenstertitel();
@@ -116,14 +84,12 @@ public:
     void FlugzeugNeu();
     /// Runs an editing operation of the aircraft (from this window or another); false when it changed
     /// nothing. The core's edit ends with rebuild, lattice and snapshot; refused while a computation runs.
-    bool Bearbeiten(const std::function<bool(TBearbeitung&)>& operation);
-    /// The answer of an editing operation of the document run by another window: a refusal is shown
-    /// as Bearbeiten shows it, a change brings the marker, the fields and the drawings up to date.
-    bool Bearbeitet(const TAntwort& antwort);
+    bool Bearbeiten(const std::function<bool(TBearbeitung&)>& operation) override;
+    bool Bearbeitet(const TAntwort& antwort) override;
     /// Shows why the document refused an operation (status bar); returns whether it was taken.
     bool Antwort(const TAntwort& antwort);
     /// Whether a computation holds the document; the controls that change the scene are grey then.
-    void Sperren(bool laeuft);
+    void Sperren(bool laeuft) override;
     /// "Undo" and "Redo": the scene of the snapshot before or after the current one; false when
     /// there is none, the scene then stays.
     bool Rueckgaengig();
@@ -131,13 +97,13 @@ public:
     /// "Anzahl Undo-Files": asks until the number is accepted or the dialog is cancelled.
     void AnzahlUndoFilesAendern();
     /// The drawings and the check marks of the menu take the settings; the drawings are redrawn.
-    void EinstellungenAnwenden();
+    void EinstellungenAnwenden() override;
     /// Writes the settings file with the current state; false (and a status line) when it failed.
     bool EinstellungenSpeichern();
     std::filesystem::path Einstellungspfad() const;
     TErgebnisfenster* Ergebnisfenster() const { return ergebnisfenster_; }
     TAnsicht3D* Ansicht3D() const { return ansicht3D_; }
-    TDiagramm2D* Diagramm2D() const { return diagramm2D_; }
+    TDiagramm2D* Diagramm2D() const override { return diagramm2D_; }
     TSeiteGesamtpolaren* SeiteGesamtpolaren() const { return seiteGesamtpolaren_; }
     TKontexthilfe* Kontexthilfe() const { return kontexthilfe_; }
     /// The line of the marker strip's values under the diagram.

@@ -1,5 +1,5 @@
 // Saving a drawing: the BMP/JPEG choice of the save dialog and the extension a bare name gets.
-#include "ui/app/Bilddatei.h"
+#include "ui/common/Bilddatei.h"
 
 #include <QFileDialog>
 #include <QImage>

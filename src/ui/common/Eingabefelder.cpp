@@ -1,5 +1,5 @@
 // The input fields of the main window's pages and their commit protocol.
-#include "ui/app/Eingabefelder.h"
+#include "ui/common/Eingabefelder.h"
 
 #include <QActionGroup>
 #include <QFormLayout>

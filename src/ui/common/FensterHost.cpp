@@ -1,5 +1,5 @@
 // The desktop program's host: dialogs, status text, progress bars and event-loop turns.
-#include "ui/app/FensterHost.h"
+#include "ui/common/FensterHost.h"
 
 #include <algorithm>
 

@@ -12,25 +12,26 @@
 #include "common/Fehler.h"
 #include "common/Meldungssprache.h"
 #include "common/Zahlentext.h"
-#include "ui/app/Hauptfenster.h"
+#include "model/Eingabegrenzen.h"
+#include "ui/common/Fensterumgebung.h"
 
-QListWidget* Flaechenwahl(QWidget* eltern, THauptfenster& haupt, bool TFLAECHE::*auswahl)
+QListWidget* Flaechenwahl(QWidget* eltern, TFensterumgebung& umgebung, bool TFLAECHE::*auswahl)
 {
     auto* liste = new QListWidget(eltern);
     liste->setObjectName(QStringLiteral("Flaechenwahl"));
-    QObject::connect(liste, &QListWidget::itemChanged, liste, [&haupt, liste, auswahl](QListWidgetItem* item) {
-        TFLUGZEUG* f = haupt.Szene ? haupt.Szene->Flugzeug.get() : nullptr;
+    QObject::connect(liste, &QListWidget::itemChanged, liste, [&umgebung, liste, auswahl](QListWidgetItem* item) {
+        TFLUGZEUG* f = umgebung.Szene ? umgebung.Szene->Flugzeug.get() : nullptr;
         // The choice is no model change: it is not saved and takes no snapshot.
         if (TFLAECHE* fl = f ? f->Flaechen.Get(liste->row(item)) : nullptr) fl->*auswahl = item->checkState() == Qt::Checked;
     });
     return liste;
 }
 
-void FlaechenwahlFuellen(QListWidget* liste, const THauptfenster& haupt, bool TFLAECHE::*auswahl)
+void FlaechenwahlFuellen(QListWidget* liste, const TFensterumgebung& umgebung, bool TFLAECHE::*auswahl)
 {
     const QSignalBlocker still(liste);
     liste->clear();
-    const TFLUGZEUG* f = haupt.Szene ? haupt.Szene->Flugzeug.get() : nullptr;
+    const TFLUGZEUG* f = umgebung.Szene ? umgebung.Szene->Flugzeug.get() : nullptr;
     for (int i = 0; f && i < f->Flaechen.Count(); ++i) {
         const TFLAECHE& fl = *f->Flaechen.Get(i);
         auto* item = new QListWidgetItem(QString::number(i) + QStringLiteral(") ") + QString::fromStdString(fl.Bezeichnung), liste);
@@ -60,52 +61,45 @@ Extended GewaehlterEinheitenfaktor(const QComboBox* wahl)
     }
 }
 
-std::optional<int> Exportaufloesung(QLineEdit* feld, THauptfenster& haupt)
+std::optional<int> Exportaufloesung(QLineEdit* feld, TFensterumgebung& umgebung)
 {
-    int n = 0;
-    try {
-        n = TextToInt(feld->text().trimmed().toStdString());
-    } catch (const EKonvertierung&) {
-        feld->setText(QStringLiteral("30"));
-        haupt.Host.Fehlertext(46);
-        return std::nullopt;
-    }
-    if (n <= 9) {
-        haupt.Host.Fehlertext(45);
-        feld->setFocus();
-        return std::nullopt;
-    }
-    return n;
+    const TEingabepruefung p = EingabePruefen(TEingabefeld::Exportaufloesung, feld->text().trimmed().toStdString());
+    if (p.Angenommen) return int(p.Wert);
+    umgebung.Host.Fehlertext(p.Fehlertext);
+    // Text that is no whole number is replaced; a number too small is left to be corrected.
+    if (p.Fehlertext == 46) feld->setText(QStringLiteral("30"));
+    else feld->setFocus();
+    return std::nullopt;
 }
 
-std::filesystem::path Exportordner(const THauptfenster& haupt)
+std::filesystem::path Exportordner(const TFensterumgebung& umgebung)
 {
-    return haupt.Szenenverzeichnis.empty() ? Programmverzeichnis() : haupt.Szenenverzeichnis;
+    return umgebung.Szenenverzeichnis.empty() ? Programmverzeichnis() : umgebung.Szenenverzeichnis;
 }
 
-void ExportfensterZeigen(QWidget* fenster, QListWidget* flaechen, QPushButton* speichern, const THauptfenster& haupt,
+void ExportfensterZeigen(QWidget* fenster, QListWidget* flaechen, QPushButton* speichern, const TFensterumgebung& umgebung,
                          bool TFLAECHE::*auswahl)
 {
-    FlaechenwahlFuellen(flaechen, haupt, auswahl);
+    FlaechenwahlFuellen(flaechen, umgebung, auswahl);
     speichern->setEnabled(flaechen->count() > 0);
     fenster->show();
     fenster->raise();
     fenster->activateWindow();
 }
 
-void SpeichernAnbinden(QWidget* fenster, QPushButton* speichern, THauptfenster& haupt, const std::string& endung,
+void SpeichernAnbinden(QWidget* fenster, QPushButton* speichern, TFensterumgebung& umgebung, const std::string& endung,
                        const QString& filter, std::function<bool()> pruefen,
                        std::function<bool(const std::filesystem::path&)> exportieren)
 {
-    QObject::connect(speichern, &QPushButton::clicked, fenster, [fenster, &haupt, endung, filter, pruefen, exportieren] {
+    QObject::connect(speichern, &QPushButton::clicked, fenster, [fenster, &umgebung, endung, filter, pruefen, exportieren] {
         // A wrong field is reported before the user has chosen a file.
         if (!pruefen()) return;
         const QString name = QFileDialog::getSaveFileName(
-            fenster, QString(), QString::fromStdString((Exportordner(haupt) / (haupt.Szene->Name + endung)).string()), filter);
+            fenster, QString(), QString::fromStdString((Exportordner(umgebung) / (umgebung.Szene->Name + endung)).string()), filter);
         if (name.isEmpty()) return;
         const std::filesystem::path datei = DateinameMitEndung(name.toStdString(), endung);
         if (!exportieren(datei)) return;
-        haupt.Host.Statustext(Sprachwahl("geschrieben: ", "written: ") + datei.string());
+        umgebung.Host.Statustext(Sprachwahl("geschrieben: ", "written: ") + datei.string());
         fenster->hide();
     });
 }

@@ -18,7 +18,8 @@
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
 #include "export/DXF_Export.h"
-#include "ui/app/Hauptfenster.h"
+#include "model/Eingabegrenzen.h"
+#include "ui/common/Fensterumgebung.h"
 #include "ui/dialogs/Bauexportwahl.h"
 
 namespace {
@@ -57,9 +58,9 @@ QLineEdit* Feld(QWidget* eltern, QFormLayout* form, const char* name, const QStr
 
 }  // namespace
 
-TDxfFenster::TDxfFenster(THauptfenster& hauptfenster)
-    : QDialog(&hauptfenster), haupt_(hauptfenster),
-      flaechen_(Flaechenwahl(this, hauptfenster, &TFLAECHE::DxfAuswahl)), einheit_(Einheitenwahl(this))
+TDxfFenster::TDxfFenster(TFensterumgebung& umgebung)
+    : QDialog(umgebung.Fenster()), umgebung_(umgebung),
+      flaechen_(Flaechenwahl(this, umgebung, &TFLAECHE::DxfAuswahl)), einheit_(Einheitenwahl(this))
 {
     setObjectName(QStringLiteral("DxfFenster"));
     setWindowTitle(QStringLiteral("DXF-Export"));
@@ -130,32 +131,24 @@ TDxfFenster::TDxfFenster(THauptfenster& hauptfenster)
     l->addLayout(knoepfe);
 
     connect(schliessen, &QPushButton::clicked, this, &QWidget::hide);
-    SpeichernAnbinden(this, speichern_, haupt_, ".DXF", QStringLiteral("DXF-Files (*.DXF)"), [this] { return Optionen().has_value(); },
+    SpeichernAnbinden(this, speichern_, umgebung_, ".DXF", QStringLiteral("DXF-Files (*.DXF)"), [this] { return Optionen().has_value(); },
                       [this](const std::filesystem::path& datei) { return Exportieren(datei); });
 }
 
-void TDxfFenster::Zeigen() { ExportfensterZeigen(this, flaechen_, speichern_, haupt_, &TFLAECHE::DxfAuswahl); }
+void TDxfFenster::Zeigen() { ExportfensterZeigen(this, flaechen_, speichern_, umgebung_, &TFLAECHE::DxfAuswahl); }
 
 std::optional<TDxfOptionen> TDxfFenster::Optionen()
 {
     TDxfOptionen optionen;
-    const std::optional<int> aufloesung = Exportaufloesung(aufloesung_, haupt_);
+    const std::optional<int> aufloesung = Exportaufloesung(aufloesung_, umgebung_);
     if (!aufloesung) return std::nullopt;
     optionen.Exportaufloesung = *aufloesung;
-    for (auto [feld, wert] : {std::pair{schrifthoehe_, &optionen.Schrifthoehe}, std::pair{rippenabstand_, &optionen.Rippenabstand}}) {
-        try {
-            *wert = TextToReal(feld->text().toStdString());
-        } catch (const EKonvertierung&) {
-            haupt_.Host.Fehlertext(2);
+    for (auto [feld, art, wert] : {std::tuple{schrifthoehe_, TEingabefeld::Schrifthoehe, &optionen.Schrifthoehe},
+                                   std::tuple{rippenabstand_, TEingabefeld::Rippenabstand, &optionen.Rippenabstand}})
+        if (!EingabeUebernehmen(umgebung_.Host, art, feld->text().toStdString(), *wert)) {
             feld->setFocus();
             return std::nullopt;
         }
-        if (!(*wert > 0.0L)) {
-            haupt_.Host.Fehlertext(3);
-            feld->setFocus();
-            return std::nullopt;
-        }
-    }
     optionen.Einheitenfaktor = GewaehlterEinheitenfaktor(einheit_);
     optionen.Strakprofile = strak_->isChecked();
     for (std::size_t i = 0; i < ebenen_.size(); ++i) optionen.Ebenen[i] = ebenen_[i]->isChecked();
@@ -164,13 +157,13 @@ std::optional<TDxfOptionen> TDxfFenster::Optionen()
 
 bool TDxfFenster::Exportieren(const std::filesystem::path& datei)
 {
-    if (!haupt_.Szene || !haupt_.Szene->Flugzeug) return false;
+    if (!umgebung_.Szene || !umgebung_.Szene->Flugzeug) return false;
     const std::optional<TDxfOptionen> optionen = Optionen();
     if (!optionen) return false;
     setEnabled(false);
     bool geschrieben = false;
     try {
-        geschrieben = DxfExportieren(*haupt_.Szene, *optionen, DateinameMitEndung(datei, ".DXF"), haupt_.Host);
+        geschrieben = DxfExportieren(*umgebung_.Szene, *optionen, DateinameMitEndung(datei, ".DXF"), umgebung_.Host);
     } catch (const std::exception& e) {
         QMessageBox::warning(this, QStringLiteral("VELION"), QString::fromUtf8(e.what()));
     }

@@ -15,12 +15,12 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class THauptfenster;
+class TFensterumgebung;
 
 class TDxfFenster : public QDialog {
     Q_OBJECT
 public:
-    explicit TDxfFenster(THauptfenster& hauptfenster);
+    explicit TDxfFenster(TFensterumgebung& umgebung);
 
     /// Shows the window with the aircraft's surfaces; without surfaces nothing can be saved.
     void Zeigen();
@@ -31,7 +31,7 @@ public:
     std::optional<TDxfOptionen> Optionen();
 
 private:
-    THauptfenster& haupt_;
+    TFensterumgebung& umgebung_;
     QListWidget* flaechen_;
     QComboBox* einheit_;
     QLineEdit* aufloesung_;

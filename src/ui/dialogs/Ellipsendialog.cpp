@@ -2,9 +2,9 @@
 #include "ui/dialogs/Ellipsendialog.h"
 
 #include "geometry/Flaechenbearbeitung.h"
-#include "ui/app/Hauptfenster.h"
+#include "ui/common/Fensterumgebung.h"
 
-TEllipsendialog::TEllipsendialog(THauptfenster& hauptfenster) : QInputDialog(&hauptfenster), haupt_(hauptfenster)
+TEllipsendialog::TEllipsendialog(TFensterumgebung& umgebung) : QInputDialog(umgebung.Fenster()), umgebung_(umgebung)
 {
     setObjectName(QStringLiteral("Ellipsendialog"));
     setInputMode(QInputDialog::TextInput);
@@ -13,15 +13,15 @@ TEllipsendialog::TEllipsendialog(THauptfenster& hauptfenster) : QInputDialog(&ha
     connect(this, &QDialog::accepted, this, [this] {
         const std::string text = textValue().toStdString();
         // A wrong count has shown its error text; the window comes back with the default.
-        if (!haupt_.Bearbeiten([&text](TBearbeitung& b) { return ElliptischeFlaeche(b, text); }) &&
-            !haupt_.Host.Flags.RechnungLaeuft && haupt_.Szene->Flugzeug)
+        if (!umgebung_.Bearbeiten([&text](TBearbeitung& b) { return ElliptischeFlaeche(b, text); }) &&
+            !umgebung_.Host.Flags.RechnungLaeuft && umgebung_.Szene->Flugzeug)
             Oeffnen();
     });
 }
 
 void TEllipsendialog::Oeffnen()
 {
-    const QString titel = QString::fromStdString(haupt_.Host.Ausgabetext(229));
+    const QString titel = QString::fromStdString(umgebung_.Host.Ausgabetext(229));
     setWindowTitle(titel);
     setLabelText(titel);
     setTextValue(QStringLiteral("15"));

@@ -4,16 +4,16 @@
 
 #include <QInputDialog>
 
-class THauptfenster;
+class TFensterumgebung;
 
 class TEllipsendialog : public QInputDialog {
     Q_OBJECT
 public:
-    explicit TEllipsendialog(THauptfenster& hauptfenster);
+    explicit TEllipsendialog(TFensterumgebung& umgebung);
 
     /// Opens the window with "15"; "OK" makes the surface or, for a wrong count, asks again.
     void Oeffnen();
 
 private:
-    THauptfenster& haupt_;
+    TFensterumgebung& umgebung_;
 };

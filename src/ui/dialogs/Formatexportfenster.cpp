@@ -15,7 +15,7 @@
 
 #include "results/Formatexport.h"
 #include "results/Polarliste.h"
-#include "ui/app/Hauptfenster.h"
+#include "ui/common/Fensterumgebung.h"
 #include "ui/dialogs/Bauexportwahl.h"
 
 namespace {
@@ -41,9 +41,9 @@ std::vector<QRadioButton*> Wahlgruppe(QWidget* eltern, QHBoxLayout* zeile, const
 
 }  // namespace
 
-TFormatexportfenster::TFormatexportfenster(THauptfenster& hauptfenster, TFormatexportart art,
+TFormatexportfenster::TFormatexportfenster(TFensterumgebung& umgebung, TFormatexportart art,
                                            std::function<const TPolarliste*()> polarliste)
-    : QDialog(&hauptfenster), haupt_(hauptfenster), art_(art), polarliste_(std::move(polarliste)),
+    : QDialog(umgebung.Fenster()), umgebung_(umgebung), art_(art), polarliste_(std::move(polarliste)),
       zeilen_(new QListWidget(this))
 {
     static const char* const namen[] = {"GeometrieExport", "WerteExport", "PolarenExport"};
@@ -91,9 +91,9 @@ TFormatexportfenster::TFormatexportfenster(THauptfenster& hauptfenster, TFormate
     connect(speichern, &QPushButton::clicked, this, [this] {
         static const char* const zusatz[] = {"_GEO", "_BW", "_POL"};
         const std::string x = Endung();
-        const std::string szene = haupt_.Szene ? haupt_.Szene->Name : std::string();
+        const std::string szene = umgebung_.Szene ? umgebung_.Szene->Name : std::string();
         const QString name = QFileDialog::getSaveFileName(
-            this, QString(), QString::fromStdString((Exportordner(haupt_) / (szene + zusatz[int(art_)] + x)).string()),
+            this, QString(), QString::fromStdString((Exportordner(umgebung_) / (szene + zusatz[int(art_)] + x)).string()),
             QStringLiteral("Formatierte Files (*%1)").arg(QString::fromStdString(x)));
         if (!name.isEmpty()) Speichern(name.toStdString());
     });
@@ -120,15 +120,15 @@ void TFormatexportfenster::TextErzeugen()
     optionen.Zeitstempel = (system.toString(jetzt.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
                             jetzt.time().toString(QStringLiteral("HH:mm:ss")))
                                .toStdString();
-    TFLUGZEUG* f = haupt_.Szene ? haupt_.Szene->Flugzeug.get() : nullptr;
+    TFLUGZEUG* f = umgebung_.Szene ? umgebung_.Szene->Flugzeug.get() : nullptr;
     std::vector<std::string> zeilen;
     switch (art_) {
-    case TFormatexportart::Geometrie: zeilen = GeometrieExport(f, haupt_.Host, optionen); break;
-    case TFormatexportart::Werte: zeilen = WerteExport(f, haupt_.Host, optionen); break;
+    case TFormatexportart::Geometrie: zeilen = GeometrieExport(f, umgebung_.Host, optionen); break;
+    case TFormatexportart::Werte: zeilen = WerteExport(f, umgebung_.Host, optionen); break;
     case TFormatexportart::Polaren: {
         static const TPolarliste leer;
         const TPolarliste* liste = polarliste_ ? polarliste_() : nullptr;
-        zeilen = PolarenExport(liste ? *liste : leer, haupt_.Host, optionen);
+        zeilen = PolarenExport(liste ? *liste : leer, umgebung_.Host, optionen);
         break;
     }
     }

@@ -9,7 +9,7 @@
 
 class QListWidget;
 class QRadioButton;
-class THauptfenster;
+class TFensterumgebung;
 class TPolarliste;
 
 enum class TFormatexportart { Geometrie, Werte, Polaren };
@@ -18,7 +18,7 @@ class TFormatexportfenster : public QDialog {
     Q_OBJECT
 public:
     /// `polarliste` gives the polar list of the polar export (nullptr: none yet).
-    TFormatexportfenster(THauptfenster& hauptfenster, TFormatexportart art,
+    TFormatexportfenster(TFensterumgebung& umgebung, TFormatexportart art,
                          std::function<const TPolarliste*()> polarliste = {});
 
     /// Shows the window modally with freshly made lines.
@@ -33,7 +33,7 @@ public:
 private:
     std::string Endung() const;
 
-    THauptfenster& haupt_;
+    TFensterumgebung& umgebung_;
     TFormatexportart art_;
     std::function<const TPolarliste*()> polarliste_;
     QRadioButton* dezimalKomma_;

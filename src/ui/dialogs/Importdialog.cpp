@@ -5,9 +5,9 @@
 
 #include "app/Sprachtexte.h"
 #include "import/Import.h"
-#include "ui/app/Hauptfenster.h"
+#include "ui/common/Fensterumgebung.h"
 
-TImportdialog::TImportdialog(THauptfenster& hauptfenster) : QFileDialog(&hauptfenster), haupt_(hauptfenster)
+TImportdialog::TImportdialog(TFensterumgebung& umgebung) : QFileDialog(umgebung.Fenster()), umgebung_(umgebung)
 {
     setObjectName(QStringLiteral("Importdialog"));
     setWindowTitle(QStringLiteral("Import"));
@@ -30,12 +30,12 @@ int TImportdialog::Importieren(const QString& datei)
     int anzahl = 0;
     try {
         const std::filesystem::path pfad = datei.toStdString();
-        haupt_.Bearbeiten([&](TBearbeitung& b) {
+        umgebung_.Bearbeiten([&](TBearbeitung& b) {
             anzahl = ::Importieren(b, pfad);
             return anzahl > 0;
         });
     } catch (const std::exception& e) {
-        QMessageBox::warning(&haupt_, QStringLiteral("VELION"), QString::fromUtf8(e.what()));
+        QMessageBox::warning(umgebung_.Fenster(), QStringLiteral("VELION"), QString::fromUtf8(e.what()));
     }
     return anzahl;
 }

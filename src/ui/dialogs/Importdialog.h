@@ -4,12 +4,12 @@
 
 #include <QFileDialog>
 
-class THauptfenster;
+class TFensterumgebung;
 
 class TImportdialog : public QFileDialog {
     Q_OBJECT
 public:
-    explicit TImportdialog(THauptfenster& hauptfenster);
+    explicit TImportdialog(TFensterumgebung& umgebung);
 
     /// Opens the window in the program folder.
     void Oeffnen();
@@ -18,5 +18,5 @@ public:
     int Importieren(const QString& datei);
 
 private:
-    THauptfenster& haupt_;
+    TFensterumgebung& umgebung_;
 };

@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 
 #include "geometry/Parameteraenderungen.h"
-#include "ui/app/Hauptfenster.h"
+#include "ui/common/Fensterumgebung.h"
 #include "ui/dialogs/Pfeilknoepfe.h"
 
-TNullpunktfenster::TNullpunktfenster(THauptfenster& hauptfenster) : QDialog(&hauptfenster), haupt_(hauptfenster)
+TNullpunktfenster::TNullpunktfenster(TFensterumgebung& umgebung) : QDialog(umgebung.Fenster()), umgebung_(umgebung)
 {
     setObjectName(QStringLiteral("Nullpunktfenster"));
     setWindowTitle(QStringLiteral("Nullpunktverschiebung"));
@@ -43,5 +43,5 @@ bool TNullpunktfenster::Verschieben(int achse, int richtung)
 {
     T3Vektor d{};
     (achse == 0 ? d.x : achse == 1 ? d.y : d.z) = richtung * Schrittweite;
-    return haupt_.Bearbeiten([&d](TBearbeitung& b) { return Nullpunktverschiebung(b, d); });
+    return umgebung_.Bearbeiten([&d](TBearbeitung& b) { return Nullpunktverschiebung(b, d); });
 }

@@ -4,17 +4,17 @@
 
 #include <QDialog>
 
-class THauptfenster;
+class TFensterumgebung;
 
 class TNullpunktfenster : public QDialog {
     Q_OBJECT
 public:
-    explicit TNullpunktfenster(THauptfenster& hauptfenster);
+    explicit TNullpunktfenster(TFensterumgebung& umgebung);
 
     void Zeigen();
     /// One click on axis 0 (X), 1 (Y) or 2 (Z), `richtung` +1 up, -1 down.
     bool Verschieben(int achse, int richtung);
 
 private:
-    THauptfenster& haupt_;
+    TFensterumgebung& umgebung_;
 };

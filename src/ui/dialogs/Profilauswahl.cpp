@@ -22,7 +22,7 @@
 #include "common/Zahlentext.h"
 #include "profile/Profilbeiwerte.h"
 #include "profile/T_Profil.h"
-#include "ui/app/Hauptfenster.h"
+#include "ui/common/Fensterumgebung.h"
 #include "ui/dialogs/Profilzeichnung.h"
 
 namespace {
@@ -63,8 +63,8 @@ QLabel* Beschriftung(QWidget* eltern, const char* name, const QString& text)
 
 }  // namespace
 
-TProfilauswahl::TProfilauswahl(THauptfenster& hauptfenster)
-    : QDialog(&hauptfenster), haupt_(hauptfenster), vorschau_(std::make_unique<TProfil>()),
+TProfilauswahl::TProfilauswahl(TFensterumgebung& umgebung)
+    : QDialog(umgebung.Fenster()), umgebung_(umgebung), vorschau_(std::make_unique<TProfil>()),
       ordnerfeld_(new QLineEdit(this)), ordnerliste_(Liste(this, "Ordnerliste")), dateiliste_(Liste(this, "Dateiliste")),
       beiwerte_(Liste(this, "Beiwerte")), fehlerliste_(Liste(this, "Fehlerliste")),
       zeichnung_(new TProfilvorschau(*vorschau_, this))
@@ -121,7 +121,7 @@ TProfilauswahl::~TProfilauswahl() = default;
 
 void TProfilauswahl::Oeffnen(bool segment)
 {
-    const TFLUGZEUG* f = haupt_.Szene ? haupt_.Szene->Flugzeug.get() : nullptr;
+    const TFLUGZEUG* f = umgebung_.Szene ? umgebung_.Szene->Flugzeug.get() : nullptr;
     if (!f) return;
     const TProfilziel ziel = AktuellesProfilziel(*f, segment);
     if (ziel.Flaeche < 0) return;
@@ -193,7 +193,7 @@ void TProfilauswahl::VorschauFuellen()
                                                {!p.EndleisteUnten, 157}, {p.AnzahlXNull == 0, 158},
                                                {p.AnzahlXNull > 1, 159}};
         for (auto [gescheitert, text] : fehler)
-            if (gescheitert) fehlerliste_->addItem(QString::fromStdString(haupt_.Host.Ausgabetext(text)).trimmed());
+            if (gescheitert) fehlerliste_->addItem(QString::fromStdString(umgebung_.Host.Ausgabetext(text)).trimmed());
         for (const std::string& hinweis : vorschauHinweise_) fehlerliste_->addItem(QString::fromStdString(hinweis));
     }
     zeichnung_->update();
@@ -208,39 +208,39 @@ bool TProfilauswahl::Uebernehmen()
     // read is shown as a message and the window stays open; while a computation runs the refusal
     // goes to the status bar as every refused edit.
     std::vector<std::string> hinweise;
-    const TAntwort antwort = haupt_.Dokument().ProfilSetzen(ziel_, pfad, &hinweise);
-    if (!antwort && !antwort.Grund.empty() && !haupt_.Dokument().RechnungLaeuft()) {
+    const TAntwort antwort = umgebung_.Dokument().ProfilSetzen(ziel_, pfad, &hinweise);
+    if (!antwort && !antwort.Grund.empty() && !umgebung_.Dokument().RechnungLaeuft()) {
         QMessageBox::warning(this, QStringLiteral("VELION"), QString::fromStdString(antwort.Grund));
         return false;
     }
-    if (!haupt_.Bearbeitet(antwort)) return false;
-    if (!hinweise.empty()) haupt_.Host.Statustext(hinweise.front());
+    if (!umgebung_.Bearbeitet(antwort)) return false;
+    if (!hinweise.empty()) umgebung_.Host.Statustext(hinweise.front());
     hide();
     return true;
 }
 
 void TProfilauswahl::SpeichernUnter(bool segment)
 {
-    TFLUGZEUG* f = haupt_.Szene ? haupt_.Szene->Flugzeug.get() : nullptr;
+    TFLUGZEUG* f = umgebung_.Szene ? umgebung_.Szene->Flugzeug.get() : nullptr;
     const TProfil* profil = f ? Zielprofil(*f, AktuellesProfilziel(*f, segment)) : nullptr;
     if (!profil) return;
     const std::filesystem::path ordner = Profilverzeichnis.empty() ? Programmverzeichnis() : Profilverzeichnis;
     const QString gewaehlt = QFileDialog::getSaveFileName(
-        &haupt_, QString(), QString::fromStdString((ordner / profil->Dateiname).string()),
+        umgebung_.Fenster(), QString(), QString::fromStdString((ordner / profil->Dateiname).string()),
         QStringLiteral("Profildateien (*dat)"));
     if (!gewaehlt.isEmpty()) ProfilSpeichern(segment, gewaehlt.toStdString());
 }
 
 std::filesystem::path TProfilauswahl::ProfilSpeichern(bool segment, const std::filesystem::path& gewaehlt)
 {
-    TFLUGZEUG* f = haupt_.Szene ? haupt_.Szene->Flugzeug.get() : nullptr;
+    TFLUGZEUG* f = umgebung_.Szene ? umgebung_.Szene->Flugzeug.get() : nullptr;
     const TProfil* profil = f ? Zielprofil(*f, AktuellesProfilziel(*f, segment)) : nullptr;
     if (!profil) return {};
     const std::filesystem::path ziel = DateinameMitEndung(gewaehlt, ".dat");
     try {
         profil->SaveDat(ziel);
     } catch (const std::exception& e) {
-        QMessageBox::warning(&haupt_, QStringLiteral("VELION"), QString::fromUtf8(e.what()));
+        QMessageBox::warning(umgebung_.Fenster(), QStringLiteral("VELION"), QString::fromUtf8(e.what()));
         return {};
     }
     Profilverzeichnis = ziel.parent_path();

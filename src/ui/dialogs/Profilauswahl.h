@@ -16,13 +16,13 @@
 class QLineEdit;
 class QListWidget;
 class QWidget;
-class THauptfenster;
+class TFensterumgebung;
 class TProfil;
 
 class TProfilauswahl : public QDialog {
     Q_OBJECT
 public:
-    explicit TProfilauswahl(THauptfenster& hauptfenster);
+    explicit TProfilauswahl(TFensterumgebung& umgebung);
     ~TProfilauswahl() override;
 
     /// The folder last used for profiles; empty until the window was closed once or a profile saved.
@@ -53,7 +53,7 @@ protected:
 private:
     void VorschauFuellen();
 
-    THauptfenster& haupt_;
+    TFensterumgebung& umgebung_;
     TProfilziel ziel_;
     std::unique_ptr<TProfil> vorschau_;
     /// The reader's warnings for the preview (text not read, contour normalised).

@@ -10,12 +10,12 @@
 
 #include "geometry/Profilbefehle.h"
 #include "profile/T_Profil.h"
-#include "ui/app/Hauptfenster.h"
+#include "ui/common/Fensterumgebung.h"
 #include "ui/dialogs/Profilzeichnung.h"
 #include "ui/view/Diagramm2D.h"
 
-TProfilschnittfenster::TProfilschnittfenster(THauptfenster& hauptfenster)
-    : QDialog(&hauptfenster), haupt_(hauptfenster), bildfeld_(new QLabel(this))
+TProfilschnittfenster::TProfilschnittfenster(TFensterumgebung& umgebung)
+    : QDialog(umgebung.Fenster()), umgebung_(umgebung), bildfeld_(new QLabel(this))
 {
     setObjectName(QStringLiteral("Profilschnittfenster"));
     setWindowTitle(QStringLiteral("Profilschnitt"));
@@ -34,7 +34,7 @@ TProfilschnittfenster::TProfilschnittfenster(THauptfenster& hauptfenster)
 void TProfilschnittfenster::Zeigen()
 {
     // The diagram's every redraw reaches this window too.
-    if (!diagramm_ && (diagramm_ = haupt_.Diagramm2D())) diagramm_->installEventFilter(this);
+    if (!diagramm_ && (diagramm_ = umgebung_.Diagramm2D())) diagramm_->installEventFilter(this);
     show();
     raise();
     Aktualisieren();
@@ -42,10 +42,10 @@ void TProfilschnittfenster::Zeigen()
 
 void TProfilschnittfenster::Aktualisieren()
 {
-    const TFLUGZEUG* f = haupt_.Szene ? haupt_.Szene->Flugzeug.get() : nullptr;
+    const TFLUGZEUG* f = umgebung_.Szene ? umgebung_.Szene->Flugzeug.get() : nullptr;
     const TFLAECHE* fl = f ? f->Flaechen.Get(f->AktuelleFlaeche) : nullptr;
     if (!fl) return;
-    const std::unique_ptr<TProfil> schnitt = Profilschnitt(*fl, Extended(haupt_.Diagramm2D()->Markierungsposition()));
+    const std::unique_ptr<TProfil> schnitt = Profilschnitt(*fl, Extended(umgebung_.Diagramm2D()->Markierungsposition()));
     // A segment without end profiles shows an empty frame.
     bild_ = Profilbild(schnitt ? *schnitt : TProfil(), bildfeld_->width(), bildfeld_->height());
     bildfeld_->setPixmap(QPixmap::fromImage(bild_));

@@ -7,12 +7,12 @@
 #include <QImage>
 
 class QLabel;
-class THauptfenster;
+class TFensterumgebung;
 
 class TProfilschnittfenster : public QDialog {
     Q_OBJECT
 public:
-    explicit TProfilschnittfenster(THauptfenster& hauptfenster);
+    explicit TProfilschnittfenster(TFensterumgebung& umgebung);
 
     void Zeigen();
     /// Recomputes and redraws the section; nothing happens without a current surface.
@@ -25,7 +25,7 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
-    THauptfenster& haupt_;
+    TFensterumgebung& umgebung_;
     QPointer<QWidget> diagramm_;  ///< whose redraws this window follows
     QLabel* bildfeld_;
     QImage bild_;

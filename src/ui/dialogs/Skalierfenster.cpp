@@ -14,10 +14,10 @@
 
 #include <cmath>
 
-#include "common/Fehler.h"
 #include "common/Zahlentext.h"
 #include "geometry/Parameteraenderungen.h"
-#include "ui/app/Hauptfenster.h"
+#include "model/Eingabegrenzen.h"
+#include "ui/common/Fensterumgebung.h"
 #include "ui/dialogs/Pfeilknoepfe.h"
 #include "ui/view/Diagramm2D.h"
 
@@ -35,8 +35,8 @@ T* Element(QWidget* eltern, const char* name, const QString& text)
 
 }  // namespace
 
-TSkalierfenster::TSkalierfenster(THauptfenster& hauptfenster)
-    : QDialog(&hauptfenster, Qt::Dialog | Qt::WindowStaysOnTopHint), haupt_(hauptfenster),
+TSkalierfenster::TSkalierfenster(TFensterumgebung& umgebung)
+    : QDialog(umgebung.Fenster(), Qt::Dialog | Qt::WindowStaysOnTopHint), umgebung_(umgebung),
       unveraendert_(Element<QRadioButton>(this, "MassenUnveraendert", QStringLiteral("Massen unverändert"))),
       linear_(Element<QRadioButton>(this, "MassenLinear", QStringLiteral("Massen linear anpassen"))),
       quadratisch_(Element<QRadioButton>(this, "MassenQuadratisch", QStringLiteral("Massen quadratisch anpassen"))),
@@ -67,13 +67,9 @@ TSkalierfenster::TSkalierfenster(THauptfenster& hauptfenster)
     szeile->setContentsMargins(0, 0, 0, 0);
     szeile->addWidget(spannweite_);
     Pfeilknoepfe(this, szeile, QStringLiteral("Spannweite"), [this](int richtung) {
-        Extended wert = 0.0L;
-        try {
-            wert = TextToReal(spannweite_->text().toStdString());
-        } catch (const EKonvertierung&) {
-            wert = referenz_;
-        }
-        wert = std::max(wert + richtung * Schrittweite, Schrittweite);
+        // A step from text that is no number starts at the reference span.
+        const TEingabepruefung p = EingabePruefen(TEingabefeld::Skalierprozent, spannweite_->text().toStdString());
+        const Extended wert = std::max((p.Angenommen ? p.Wert : referenz_) + richtung * Schrittweite, Schrittweite);
         spannweite_->setText(QString::fromStdString(RealToText(wert, 0, 5, Trennzeichen())));
         spannweite_->setModified(true);
         SpannweiteUebernehmen();
@@ -83,12 +79,9 @@ TSkalierfenster::TSkalierfenster(THauptfenster& hauptfenster)
     pzeile->addWidget(prozentText);
     pzeile->addWidget(prozent_);
     Pfeilknoepfe(this, pzeile, QStringLiteral("Prozent"), [this](int richtung) {
-        try {
-            const Extended wert = std::max(TextToReal(prozent_->text().toStdString()) + richtung * Schrittweite, Schrittweite);
-            prozent_->setText(QString::fromStdString(RealToText(wert, 0, 5, Trennzeichen())));
-        } catch (const EKonvertierung&) {
-            prozent_->setText(QStringLiteral("50"));
-        }
+        const TEingabepruefung p = EingabePruefen(TEingabefeld::Skalierprozent, prozent_->text().toStdString());
+        prozent_->setText(p.Angenommen ? QString::fromStdString(RealToText(std::max(p.Wert + richtung * Schrittweite, Schrittweite), 0, 5, Trennzeichen()))
+                                       : QStringLiteral("50"));
     });
 
     auto* uebernehmen = Element<QPushButton>(this, "Uebernehmen", QStringLiteral("übernehmen"));
@@ -121,7 +114,7 @@ void TSkalierfenster::Oeffnen(bool flugzeug)
 {
     flugzeug_ = flugzeug;
     // A diagram redraw follows every change of the aircraft: the window shows it then.
-    if (!diagramm_ && (diagramm_ = haupt_.Diagramm2D())) diagramm_->installEventFilter(this);
+    if (!diagramm_ && (diagramm_ = umgebung_.Diagramm2D())) diagramm_->installEventFilter(this);
     show();
     raise();
     Anzeigen();
@@ -130,7 +123,7 @@ void TSkalierfenster::Oeffnen(bool flugzeug)
 
 void TSkalierfenster::Anzeigen()
 {
-    const TFLUGZEUG* f = haupt_.Szene ? haupt_.Szene->Flugzeug.get() : nullptr;
+    const TFLUGZEUG* f = umgebung_.Szene ? umgebung_.Szene->Flugzeug.get() : nullptr;
     if (!f || f->Flaechen.Count() == 0) {
         hide();
         return;
@@ -140,12 +133,12 @@ void TSkalierfenster::Anzeigen()
     int index = 0;
     referenz_ = Referenzspannweite(*f, flaeche_, index);
     if (flugzeug_) {
-        setWindowTitle(QString::fromStdString(haupt_.Host.Ausgabetext(145)));
-        spannweitentext_->setText(QString::fromStdString(haupt_.Host.Ausgabetext(146)) + QString::number(index) +
+        setWindowTitle(QString::fromStdString(umgebung_.Host.Ausgabetext(145)));
+        spannweitentext_->setText(QString::fromStdString(umgebung_.Host.Ausgabetext(146)) + QString::number(index) +
                                   QStringLiteral(" [m]"));
     } else {
-        setWindowTitle(QString::fromStdString(haupt_.Host.Ausgabetext(147)) + QString::number(flaeche_));
-        spannweitentext_->setText(QString::fromStdString(haupt_.Host.Ausgabetext(148)) + QStringLiteral(" [m]"));
+        setWindowTitle(QString::fromStdString(umgebung_.Host.Ausgabetext(147)) + QString::number(flaeche_));
+        spannweitentext_->setText(QString::fromStdString(umgebung_.Host.Ausgabetext(148)) + QStringLiteral(" [m]"));
     }
     spannweite_->setText(QString::fromStdString(RealToText(referenz_, 0, 5, Trennzeichen())));
     spannweite_->setModified(false);
@@ -158,15 +151,7 @@ bool TSkalierfenster::SpannweiteUebernehmen()
 {
     if (!spannweite_->isModified()) return false;
     Extended neu = 0.0L;
-    try {
-        neu = TextToReal(spannweite_->text().toStdString());
-    } catch (const EKonvertierung&) {
-        haupt_.Host.Fehlertext(2);
-        spannweite_->setFocus();
-        return false;
-    }
-    if (neu < 0.001L) {
-        haupt_.Host.Fehlertext(3);
+    if (!EingabeUebernehmen(umgebung_.Host, TEingabefeld::Spannweite, spannweite_->text().toStdString(), neu)) {
         spannweite_->setFocus();
         return false;
     }
@@ -176,10 +161,7 @@ bool TSkalierfenster::SpannweiteUebernehmen()
 bool TSkalierfenster::ProzentUebernehmen()
 {
     Extended prozent = 0.0L;
-    try {
-        prozent = TextToReal(prozent_->text().toStdString());
-    } catch (const EKonvertierung&) {
-        haupt_.Host.Fehlertext(2);
+    if (!EingabeUebernehmen(umgebung_.Host, TEingabefeld::Skalierprozent, prozent_->text().toStdString(), prozent)) {
         prozent_->setText(QStringLiteral("50"));
         return false;
     }
@@ -200,7 +182,7 @@ bool TSkalierfenster::Anwenden(Extended faktor)
     wahl.Rumpfquerschnitt = rumpf_->isChecked();
     wahl.Nachlauflaengen = nachlauf_->isChecked();
     const int flaeche = flaeche_;
-    const bool skaliert = haupt_.Bearbeiten([&](TBearbeitung& b) { return Skalieren(b, faktor, wahl, flaeche); });
+    const bool skaliert = umgebung_.Bearbeiten([&](TBearbeitung& b) { return Skalieren(b, faktor, wahl, flaeche); });
     Anzeigen();
     return skaliert;
 }

@@ -11,12 +11,12 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class THauptfenster;
+class TFensterumgebung;
 
 class TSkalierfenster : public QDialog {
     Q_OBJECT
 public:
-    explicit TSkalierfenster(THauptfenster& hauptfenster);
+    explicit TSkalierfenster(TFensterumgebung& umgebung);
 
     /// Shows the window for the whole aircraft (`flugzeug`) or for the current surface.
     void Oeffnen(bool flugzeug);
@@ -34,7 +34,7 @@ protected:
 private:
     bool Anwenden(Extended faktor);
 
-    THauptfenster& haupt_;
+    TFensterumgebung& umgebung_;
     QPointer<QWidget> diagramm_;  ///< whose redraws this window follows
     bool flugzeug_ = true;
     int flaeche_ = -1;              ///< the surface of surface mode

@@ -14,12 +14,12 @@
 
 #include "common/Dateiendung.h"
 #include "export/STL_Export.h"
-#include "ui/app/Hauptfenster.h"
+#include "ui/common/Fensterumgebung.h"
 #include "ui/dialogs/Bauexportwahl.h"
 
-TStlFenster::TStlFenster(THauptfenster& hauptfenster)
-    : QDialog(&hauptfenster), haupt_(hauptfenster),
-      flaechen_(Flaechenwahl(this, hauptfenster, &TFLAECHE::StlAuswahl)), einheit_(Einheitenwahl(this)),
+TStlFenster::TStlFenster(TFensterumgebung& umgebung)
+    : QDialog(umgebung.Fenster()), umgebung_(umgebung),
+      flaechen_(Flaechenwahl(this, umgebung, &TFLAECHE::StlAuswahl)), einheit_(Einheitenwahl(this)),
       aufloesung_(new QLineEdit(QStringLiteral("120"), this)),
       geschlossen_(new QCheckBox(QStringLiteral("geschlossener Körper (Endkappen, Hinterkante)"), this))
 {
@@ -59,15 +59,15 @@ TStlFenster::TStlFenster(THauptfenster& hauptfenster)
     resize(460, 420);
 
     connect(schliessen, &QPushButton::clicked, this, &QWidget::hide);
-    SpeichernAnbinden(this, speichern_, haupt_, ".STL", QStringLiteral("STL-Files (*.STL)"), [this] { return Optionen().has_value(); },
+    SpeichernAnbinden(this, speichern_, umgebung_, ".STL", QStringLiteral("STL-Files (*.STL)"), [this] { return Optionen().has_value(); },
                       [this](const std::filesystem::path& datei) { return Exportieren(datei); });
 }
 
-void TStlFenster::Zeigen() { ExportfensterZeigen(this, flaechen_, speichern_, haupt_, &TFLAECHE::StlAuswahl); }
+void TStlFenster::Zeigen() { ExportfensterZeigen(this, flaechen_, speichern_, umgebung_, &TFLAECHE::StlAuswahl); }
 
 std::optional<TStlOptionen> TStlFenster::Optionen()
 {
-    const std::optional<int> aufloesung = Exportaufloesung(aufloesung_, haupt_);
+    const std::optional<int> aufloesung = Exportaufloesung(aufloesung_, umgebung_);
     if (!aufloesung) return std::nullopt;
     TStlOptionen optionen;
     optionen.Exportaufloesung = *aufloesung;
@@ -78,13 +78,13 @@ std::optional<TStlOptionen> TStlFenster::Optionen()
 
 bool TStlFenster::Exportieren(const std::filesystem::path& datei)
 {
-    if (!haupt_.Szene || !haupt_.Szene->Flugzeug) return false;
+    if (!umgebung_.Szene || !umgebung_.Szene->Flugzeug) return false;
     const std::optional<TStlOptionen> optionen = Optionen();
     if (!optionen) return false;
     setEnabled(false);
     bool geschrieben = false;
     try {
-        geschrieben = StlExportieren(*haupt_.Szene, *optionen, DateinameMitEndung(datei, ".STL"), haupt_.Host);
+        geschrieben = StlExportieren(*umgebung_.Szene, *optionen, DateinameMitEndung(datei, ".STL"), umgebung_.Host);
     } catch (const std::exception& e) {
         QMessageBox::warning(this, QStringLiteral("VELION"), QString::fromUtf8(e.what()));
     }

@@ -14,12 +14,12 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class THauptfenster;
+class TFensterumgebung;
 
 class TStlFenster : public QDialog {
     Q_OBJECT
 public:
-    explicit TStlFenster(THauptfenster& hauptfenster);
+    explicit TStlFenster(TFensterumgebung& umgebung);
 
     /// Shows the window with the aircraft's surfaces; without surfaces nothing can be saved.
     void Zeigen();
@@ -30,7 +30,7 @@ public:
     std::optional<TStlOptionen> Optionen();
 
 private:
-    THauptfenster& haupt_;
+    TFensterumgebung& umgebung_;
     QListWidget* flaechen_;
     QComboBox* einheit_;
     QLineEdit* aufloesung_;

@@ -40,8 +40,8 @@
 #include "results/Polardatei.h"
 #include "ui/dialogs/Formatexportfenster.h"
 #include "results/Polartabelle.h"
-#include "ui/app/Bilddatei.h"
-#include "ui/app/Hauptfenster.h"
+#include "ui/common/Bilddatei.h"
+#include "ui/common/Fensterumgebung.h"
 #include "ui/polar/Polardiagramm.h"
 
 namespace {
@@ -70,7 +70,7 @@ private:
 
 }  // namespace
 
-TPolarfenster::TPolarfenster(THauptfenster& hauptfenster) : QMainWindow(&hauptfenster, Qt::Window), haupt_(hauptfenster)
+TPolarfenster::TPolarfenster(TFensterumgebung& umgebung) : QMainWindow(umgebung.Fenster(), Qt::Window), umgebung_(umgebung)
 {
     setObjectName(QStringLiteral("Polarfenster"));
     setWindowTitle(QStringLiteral("Gesamtpolaren"));
@@ -91,7 +91,7 @@ TPolarfenster::TPolarfenster(THauptfenster& hauptfenster) : QMainWindow(&hauptfe
             });
     // The export of the loaded tables, beside the main window's export of the page's tables: a name
     // of its own, so that the screen elements reach both.
-    auto* export_ = new TFormatexportfenster(haupt_, TFormatexportart::Polaren, [this] { return &liste_; });
+    auto* export_ = new TFormatexportfenster(umgebung_, TFormatexportart::Polaren, [this] { return &liste_; });
     export_->setObjectName(QStringLiteral("PolarfensterExport"));
     connect(aktion(datei, "PolarenFormatierterExport", QStringLiteral("Formatierter Export, Gesamtpolaren")),
             &QAction::triggered, export_, &TFormatexportfenster::Zeigen);
@@ -117,14 +117,14 @@ TPolarfenster::TPolarfenster(THauptfenster& hauptfenster) : QMainWindow(&hauptfe
     reiter_->addTab(grafik, QStringLiteral("Grafik"));
     auto* spalten = new QHBoxLayout(grafik);
     auto* teiler = new QSplitter(Qt::Vertical, grafik);
-    diagramm_ = new TPolardiagramm(liste_, haupt_.Farben.Gesamtpolaren, teiler);
+    diagramm_ = new TPolardiagramm(liste_, umgebung_.Farben.Gesamtpolaren, teiler);
     teiler->addWidget(diagramm_);
     auto* unten = new QWidget(teiler);
     auto* untenZeile = new QHBoxLayout(unten);
     untenZeile->setContentsMargins(0, 0, 0, 0);
     gruppen_ = new QListWidget(unten);
     gruppen_->setObjectName(QStringLiteral("Polargruppen"));
-    gruppen_->setItemDelegate(new TGruppenfarbe(haupt_.Farben.Gesamtpolaren, gruppen_));
+    gruppen_->setItemDelegate(new TGruppenfarbe(umgebung_.Farben.Gesamtpolaren, gruppen_));
     gruppen_->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* markiertLoeschen = new QAction(QStringLiteral("Markierte Polare löschen"), gruppen_);
     markiertLoeschen->setObjectName(QStringLiteral("MarkiertePolareLoeschen"));
@@ -244,7 +244,7 @@ void TPolarfenster::ListeAufbauen()
     for (int i = 0; i < liste_.Count(); ++i) {
         const TPolargruppe& g = *liste_.Get(i);
         const auto text = [this](int art, int erster) {
-            return art >= 1 && art <= 3 ? haupt_.Host.Ausgabetext(erster + art - 1) : std::string();
+            return art >= 1 && art <= 3 ? umgebung_.Host.Ausgabetext(erster + art - 1) : std::string();
         };
         const std::string zeile = std::to_string(i) + ") " + text(g.Art, 149) + ", " + g.Flugszene + ", " + text(g.Fix, 171) +
                                   ", " + g.Bemerkung;
@@ -263,7 +263,7 @@ void TPolarfenster::TabelleAufbauen()
     QString text;
     const QFontMetricsF masse(tabelle_->font());
     std::vector<qreal> breiten;
-    for (const std::string& z : PolartabelleText(liste_, haupt_.Host, haupt_.Trennzeichen())) {
+    for (const std::string& z : PolartabelleText(liste_, umgebung_.Host, umgebung_.Trennzeichen())) {
         const QString zeile = QString::fromStdString(z);
         text += zeile + QLatin1Char('\n');
         const QStringList zellen = zeile.split(QLatin1Char('\t'));
@@ -285,8 +285,8 @@ void TPolarfenster::TabelleAufbauen()
 
 void TPolarfenster::KurvenZeichnen()
 {
-    diagramm_->XTitel = QString::fromStdString(haupt_.Host.Ausgabetext(Polargroessen[diagramm_->X].Titeltext));
-    diagramm_->YTitel = QString::fromStdString(haupt_.Host.Ausgabetext(Polargroessen[diagramm_->Y].Titeltext));
+    diagramm_->XTitel = QString::fromStdString(umgebung_.Host.Ausgabetext(Polargroessen[diagramm_->X].Titeltext));
+    diagramm_->YTitel = QString::fromStdString(umgebung_.Host.Ausgabetext(Polargroessen[diagramm_->Y].Titeltext));
     diagramm_->update();
 }
 
@@ -327,8 +327,8 @@ void TPolarfenster::PunktWaehlen()
     const TPolargruppe* g = liste_.Get(gi);
     if (!g || !g->Sichtbar || ri >= static_cast<int>(g->Zeilen.size())) return;
     const TPolarzeile& z = g->Zeilen[ri];
-    const THost& host = haupt_.Host;
-    const char t = haupt_.Trennzeichen();
+    const THost& host = umgebung_.Host;
+    const char t = umgebung_.Trennzeichen();
     const auto zahl = [t](double v) { return RealToText(v, 8, 5, t); };
     std::vector<std::string> zeilen;
     if (g->Art >= 1 && g->Art <= 3) zeilen.push_back(host.Ausgabetext(148 + g->Art));
@@ -378,18 +378,18 @@ void TPolarfenster::AlleLoeschen()
 
 QString TPolarfenster::Startordner() const
 {
-    if (!haupt_.Szenenverzeichnis.empty()) return QString::fromStdString(haupt_.Szenenverzeichnis.string());
+    if (!umgebung_.Szenenverzeichnis.empty()) return QString::fromStdString(umgebung_.Szenenverzeichnis.string());
     return QString::fromStdString(Programmverzeichnis().string());
 }
 
 QStringList TPolarfenster::Dateien(bool speichern)
 {
     if (!AutomatischeDateien.isEmpty()) return AutomatischeDateien;
-    const std::string szene = haupt_.Szene ? haupt_.Szene->Name : std::string();
+    const std::string szene = umgebung_.Szene ? umgebung_.Szene->Name : std::string();
     if (speichern) {
         const QString name = QFileDialog::getSaveFileName(
             this, QString(), Startordner() + QLatin1Char('/') + QString::fromStdString(szene) + QStringLiteral(".VELPOL"),
-            QString::fromStdString(haupt_.Host.Ausgabetext(140)) + QStringLiteral(" (*.VELPOL *.velpol)"));
+            QString::fromStdString(umgebung_.Host.Ausgabetext(140)) + QStringLiteral(" (*.VELPOL *.velpol)"));
         return name.isEmpty() ? QStringList() : QStringList{name};
     }
     return QFileDialog::getOpenFileNames(this, QString(), Startordner(),
@@ -401,7 +401,7 @@ void TPolarfenster::Dazuladen(const QStringList& dateien)
 {
     for (const QString& datei : dateien) {
         try {
-            const std::optional<TPolarlesung> lesung = PolarenDazuladen(liste_, datei.toStdString(), haupt_.Trennzeichen());
+            const std::optional<TPolarlesung> lesung = PolarenDazuladen(liste_, datei.toStdString(), umgebung_.Trennzeichen());
             if (lesung && !lesung->Vollstaendig())
                 QMessageBox::warning(this, QStringLiteral("VELION"),
                                      datei + QStringLiteral(", Zeile ") + QString::number(lesung->Fehlerzeile) +
@@ -417,7 +417,7 @@ void TPolarfenster::Dazuladen(const QStringList& dateien)
 void TPolarfenster::SpeichernUnter(const QString& datei)
 {
     try {
-        if (PolarenSpeichern(liste_, datei.toStdString(), haupt_.Host).empty()) QApplication::beep();
+        if (PolarenSpeichern(liste_, datei.toStdString(), umgebung_.Host).empty()) QApplication::beep();
         else liste_.Geaendert = false;
     } catch (const EDatei& e) {
         QMessageBox::warning(this, QStringLiteral("VELION"), QString::fromUtf8(e.what()));
@@ -426,7 +426,7 @@ void TPolarfenster::SpeichernUnter(const QString& datei)
 
 void TPolarfenster::BildSpeichernUnter()
 {
-    const std::string szene = haupt_.Szene ? haupt_.Szene->Name : std::string();
+    const std::string szene = umgebung_.Szene ? umgebung_.Szene->Name : std::string();
     ::BildSpeichern(this, diagramm_->Bild(), Startordner() + QLatin1Char('/') + QString::fromStdString(szene + "_Polargrafik"));
 }
 

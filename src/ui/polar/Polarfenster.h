@@ -12,13 +12,13 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QTabWidget;
-class THauptfenster;
+class TFensterumgebung;
 class TPolardiagramm;
 
 class TPolarfenster : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TPolarfenster(THauptfenster& hauptfenster);
+    explicit TPolarfenster(TFensterumgebung& umgebung);
 
     TPolarliste& Liste() { return liste_; }
     TPolardiagramm* Diagramm() const { return diagramm_; }
@@ -61,7 +61,7 @@ private:
     /// The answer of a file dialog, or AutomatischeDateien.
     QStringList Dateien(bool speichern);
 
-    THauptfenster& haupt_;
+    TFensterumgebung& umgebung_;
     TPolarliste liste_;
     QTabWidget* reiter_ = nullptr;
     QPlainTextEdit* tabelle_ = nullptr;

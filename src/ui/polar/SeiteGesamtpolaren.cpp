@@ -27,7 +27,8 @@
 #include "evaluation/Profilauswertung.h"
 #include "common/Zahlentext.h"
 #include "model/Eingabegrenzen.h"
-#include "ui/app/Hauptfenster.h"
+#include "ui/common/Eingabefelder.h"
+#include "ui/common/Fensterumgebung.h"
 #include "ui/polar/Polarfenster.h"
 #include "ui/view/Segmentablage.h"
 
@@ -86,7 +87,7 @@ public:
     }
 };
 
-TFLUGZEUG* FlugzeugVon(const THauptfenster& h) { return h.Szene ? h.Szene->Flugzeug.get() : nullptr; }
+TFLUGZEUG* FlugzeugVon(const TFensterumgebung& h) { return h.Szene ? h.Szene->Flugzeug.get() : nullptr; }
 
 std::string Winkel(Extended wert, char trennzeichen) { return RealToText(wert, 0, 5, trennzeichen); }
 
@@ -110,20 +111,20 @@ QTableWidget* Tabelle(QWidget* eltern, const char* name, const QStringList& tite
 
 }  // namespace
 
-TSeiteGesamtpolaren::TSeiteGesamtpolaren(THauptfenster& hauptfenster) : QWidget(&hauptfenster), haupt_(hauptfenster)
+TSeiteGesamtpolaren::TSeiteGesamtpolaren(TFensterumgebung& umgebung) : QWidget(umgebung.Fenster()), umgebung_(umgebung)
 {
     setObjectName(QStringLiteral("SeiteGesamtpolaren"));
-    polarfenster_ = new TPolarfenster(hauptfenster);
+    polarfenster_ = new TPolarfenster(umgebung);
     auto* l = new QVBoxLayout(this);
 
     auto* oben = new QFormLayout;
     l->addLayout(oben);
-    haupt_.Felder().Feld(
+    umgebung_.Felder().Feld(
         oben, QStringLiteral("AnzahlSchritte"), QStringLiteral("Anzahl Schritte"),
-        [this](char) { auto* f = FlugzeugVon(haupt_); return f ? std::to_string(f->GesamtpolarSchrittzahl) : std::string(); },
+        [this](char) { auto* f = FlugzeugVon(umgebung_); return f ? std::to_string(f->GesamtpolarSchrittzahl) : std::string(); },
         [this](const std::string& s) {
-            auto* f = FlugzeugVon(haupt_);
-            return f && EingabeUebernehmen(haupt_.Host, TEingabefeld::GesamtpolarSchrittzahl, s, f->GesamtpolarSchrittzahl);
+            auto* f = FlugzeugVon(umgebung_);
+            return f && EingabeUebernehmen(umgebung_.Host, TEingabefeld::GesamtpolarSchrittzahl, s, f->GesamtpolarSchrittzahl);
         });
 
     auto* fix = new QGroupBox(QStringLiteral("Fixierung"), this);
@@ -160,12 +161,12 @@ TSeiteGesamtpolaren::TSeiteGesamtpolaren(THauptfenster& hauptfenster) : QWidget(
     auto* wf = new QFormLayout(winkel);
     for (auto [name, text, wert] : {std::tuple{"PolarAnstellwinkelStart", "Anstellwinkel Start [°]", &TFLUGZEUG::PolarAnstellwinkelStart},
                                     std::tuple{"PolarAnstellwinkelEnde", "Anstellwinkel Ende [°]", &TFLUGZEUG::PolarAnstellwinkelEnde}})
-        haupt_.Felder().Feld(
+        umgebung_.Felder().Feld(
             wf, QString::fromLatin1(name), QString::fromUtf8(text),
-            [this, wert = wert](char t) { auto* f = FlugzeugVon(haupt_); return f ? Winkel(f->*wert, t) : std::string(); },
+            [this, wert = wert](char t) { auto* f = FlugzeugVon(umgebung_); return f ? Winkel(f->*wert, t) : std::string(); },
             [this, wert = wert](const std::string& s) {
-                auto* f = FlugzeugVon(haupt_);
-                return f && EingabeUebernehmen(haupt_.Host, TEingabefeld::Anstellwinkel, s, f->*wert);
+                auto* f = FlugzeugVon(umgebung_);
+                return f && EingabeUebernehmen(umgebung_.Host, TEingabefeld::Anstellwinkel, s, f->*wert);
             });
     auto* hinweis = new QLabel(QStringLiteral("Klappenausschläge und Flächen-Einstellwinkel werden nicht geändert !!"), winkel);
     hinweis->setObjectName(QStringLiteral("AnstellwinkelHinweis"));
@@ -226,8 +227,8 @@ TPolarreihe TSeiteGesamtpolaren::Reihe() const
 
 void TSeiteGesamtpolaren::Aktualisieren()
 {
-    const TFLUGZEUG* f = FlugzeugVon(haupt_);
-    const char t = haupt_.Trennzeichen();
+    const TFLUGZEUG* f = FlugzeugVon(umgebung_);
+    const char t = umgebung_.Trennzeichen();
     fuellt_ = true;
     for (int r = 0; r < 4; ++r) {
         const auto setzen = [](QTableWidget* tabelle, int zeile, const std::array<QString, 4>& texte, const QVariant& farbe) {
@@ -247,7 +248,7 @@ void TSeiteGesamtpolaren::Aktualisieren()
                {QString::number(k.Klappengruppe), QString::fromStdString(Winkel(k.Start, t)),
                 QString::fromStdString(Winkel(k.Ende, t)),
                 gruppe ? QString::fromStdString(f->Klappengruppenbeschreibung[k.Klappengruppe]) : QString()},
-               gruppe ? QVariant(haupt_.Farben.Klappengruppen[k.Klappengruppe]) : QVariant());
+               gruppe ? QVariant(umgebung_.Farben.Klappengruppen[k.Klappengruppe]) : QVariant());
         const TGesamtpolarEwdZeile& e = f->GesamtpolarEwd[r];
         const TFLAECHE* fl = e.Flaeche >= 0 ? f->Flaechen.Get(e.Flaeche) : nullptr;
         setzen(ewd_, r,
@@ -260,24 +261,24 @@ void TSeiteGesamtpolaren::Aktualisieren()
 
 void TSeiteGesamtpolaren::TabelleLesen(QTableWidget* tabelle)
 {
-    TFLUGZEUG* f = FlugzeugVon(haupt_);
+    TFLUGZEUG* f = FlugzeugVon(umgebung_);
     if (!f) return;
     std::array<TPolartabellenzeile, 4> zeilen;
     for (int r = 0; r < 4; ++r)
         zeilen[r] = {tabelle->item(r, 0)->text().trimmed().toStdString(), tabelle->item(r, 1)->text().trimmed().toStdString(),
                      tabelle->item(r, 2)->text().trimmed().toStdString()};
-    haupt_.Host.Flags.FehlertextGezeigt = false;
-    if (tabelle == klappen_) KlappentabelleLesen(haupt_.Host, *f, zeilen);
-    else EwdTabelleLesen(haupt_.Host, *f, zeilen);
-    haupt_.Host.SnapshotErstellen();
+    umgebung_.Host.Flags.FehlertextGezeigt = false;
+    if (tabelle == klappen_) KlappentabelleLesen(umgebung_.Host, *f, zeilen);
+    else EwdTabelleLesen(umgebung_.Host, *f, zeilen);
+    umgebung_.Host.SnapshotErstellen();
     // After a wrong entry its text stays for the user to correct; otherwise the table shows what
     // the model took, cleared rows included.
-    if (!haupt_.Host.Flags.FehlertextGezeigt) Aktualisieren();
+    if (!umgebung_.Host.Flags.FehlertextGezeigt) Aktualisieren();
 }
 
 void TSeiteGesamtpolaren::SegmentAblegen(QTableWidget* tabelle, int zeile, int flaeche, int segment)
 {
-    const TFLUGZEUG* f = FlugzeugVon(haupt_);
+    const TFLUGZEUG* f = FlugzeugVon(umgebung_);
     const TFLAECHE* fl = f ? f->Flaechen.Get(flaeche) : nullptr;
     const TSEGMENT* seg = fl ? fl->Segmente.Get(segment) : nullptr;
     if (!seg || zeile < 0 || zeile >= 4) return;
@@ -290,11 +291,11 @@ void TSeiteGesamtpolaren::SegmentAblegen(QTableWidget* tabelle, int zeile, int f
 
 void TSeiteGesamtpolaren::Starten()
 {
-    THost& host = haupt_.Host;
-    if (!FlugzeugVon(haupt_) || host.Flags.RechnungLaeuft || host.Flags.GesamtpolarLaeuft) return;
+    THost& host = umgebung_.Host;
+    if (!FlugzeugVon(umgebung_) || host.Flags.RechnungLaeuft || host.Flags.GesamtpolarLaeuft) return;
 
     TGesamtpolaroptionen optionen;
-    if (haupt_.Host.AutomatischeAntwort == KnopfKeiner) {
+    if (umgebung_.Host.AutomatischeAntwort == KnopfKeiner) {
         QDialog frage(this);
         frage.setObjectName(QStringLiteral("Bemerkungsdialog"));
         frage.setWindowTitle(QString::fromStdString(host.Ausgabetext(124)));
@@ -315,14 +316,14 @@ void TSeiteGesamtpolaren::Starten()
         fl->addWidget(knoepfe);
         if (frage.exec() != QDialog::Accepted) return;
         optionen.Bemerkung = text->text().toStdString();
-    } else if (haupt_.Host.AutomatischeAntwort == KnopfABORT) {
+    } else if (umgebung_.Host.AutomatischeAntwort == KnopfABORT) {
         return;
     }
     optionen.Reihe = Reihe();
     optionen.Fixierung = static_cast<TPolarfixierung>(fixierung_->checkedId());
     optionen.ListeLoeschen = loeschen_->isChecked();
-    optionen.Dezimaltrenner = haupt_.Trennzeichen();
-    optionen.Auslegung.Rechnen.Loeser.Multithread = haupt_.Multithread();
+    optionen.Dezimaltrenner = umgebung_.Trennzeichen();
+    optionen.Auslegung.Rechnen.Loeser.Multithread = umgebung_.Multithread();
     optionen.Fortschritt = [this](int position, int maximum) {
         fortschritt_->setMaximum(std::max(maximum, 1));
         fortschritt_->setValue(position);
@@ -331,25 +332,25 @@ void TSeiteGesamtpolaren::Starten()
 
     // Loading another scene while the series runs would pull the aircraft from under it: the
     // document refuses every change, the window greys what would ask for one.
-    haupt_.Sperren(true);
+    umgebung_.Sperren(true);
     Knoepfe(true);
     TGesamtpolarergebnis ergebnis;
-    haupt_.Dokument().GesamtpolareStarten(polarfenster_->Liste(), optionen, &ergebnis);
+    umgebung_.Dokument().GesamtpolareStarten(polarfenster_->Liste(), optionen, &ergebnis);
     Knoepfe(false);
-    haupt_.Sperren(false);
+    umgebung_.Sperren(false);
     fortschritt_->setValue(0);
     // A flap that missed its profile in some step: the first such strip, and how many more.
     const auto& warnungen = ergebnis.Klappenwarnungen;
     host.Statustext(warnungen.empty() ? std::string() : Warnungszeile(Schrittwarnungstext(warnungen.front()), warnungen.size()));
     if (ergebnis.Ausgang == TGesamtpolarausgang::Abgebrochen) polarfenster_->hide();
     polarfenster_->Auffrischen();
-    haupt_.Aktualisieren();
-    haupt_.NeuZeichnen();
-    haupt_.NachRechnungSchliessen();
+    umgebung_.Aktualisieren();
+    umgebung_.NeuZeichnen();
+    umgebung_.NachRechnungSchliessen();
 }
 
 void TSeiteGesamtpolaren::Stoppen()
 {
-    GesamtpolarStoppen(haupt_.Host);
+    GesamtpolarStoppen(umgebung_.Host);
     fortschritt_->setValue(0);
 }

@@ -14,13 +14,13 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
-class THauptfenster;
+class TFensterumgebung;
 class TPolarfenster;
 
 class TSeiteGesamtpolaren : public QWidget {
     Q_OBJECT
 public:
-    explicit TSeiteGesamtpolaren(THauptfenster& hauptfenster);
+    explicit TSeiteGesamtpolaren(TFensterumgebung& umgebung);
 
     TPolarfenster* Polarfenster() const { return polarfenster_; }
     QTableWidget* Klappentabelle() const { return klappen_; }
@@ -42,7 +42,7 @@ private:
     void TabelleLesen(QTableWidget* tabelle);
     void Knoepfe(bool laeuft);
 
-    THauptfenster& haupt_;
+    TFensterumgebung& umgebung_;
     TPolarfenster* polarfenster_ = nullptr;
     QTabWidget* reihen_ = nullptr;
     QTableWidget* klappen_ = nullptr;

@@ -22,12 +22,12 @@
 #include "control/Stabilitaet.h"
 #include "control/Stabilitaetsseite.h"
 #include "results/Werteausgabe.h"
-#include "ui/app/Hauptfenster.h"
+#include "ui/common/Fensterumgebung.h"
 #include "ui/dialogs/Formatexportfenster.h"
 #include "ui/view/Diagramm2D.h"
 
-TErgebnisfenster::TErgebnisfenster(THauptfenster& hauptfenster)
-    : QDialog(&hauptfenster), haupt_(hauptfenster), seiten_(new QTabWidget(this)), reiter_(new QTabBar(this)),
+TErgebnisfenster::TErgebnisfenster(TFensterumgebung& umgebung)
+    : QDialog(umgebung.Fenster()), umgebung_(umgebung), seiten_(new QTabWidget(this)), reiter_(new QTabBar(this)),
       text_(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("Ergebnisfenster"));
@@ -73,24 +73,24 @@ TErgebnisfenster::TErgebnisfenster(THauptfenster& hauptfenster)
         export_->setVisible(seite == 0);
     });
     connect(export_, &QPushButton::clicked, this, [this] {
-        if (auto* werte = haupt_.findChild<TFormatexportfenster*>(QStringLiteral("WerteExport"))) werte->Zeigen();
+        if (auto* werte = umgebung_.Fenster()->findChild<TFormatexportfenster*>(QStringLiteral("WerteExport"))) werte->Zeigen();
     });
     connect(speichern, &QPushButton::clicked, this, [this] {
-        if (!haupt_.Host.Flags.ErgebnisseGueltig || !haupt_.Szene->Flugzeug) return;
-        std::filesystem::path ordner = haupt_.Szenenverzeichnis.empty() ? Programmverzeichnis() : haupt_.Szenenverzeichnis;
+        if (!umgebung_.Host.Flags.ErgebnisseGueltig || !umgebung_.Szene->Flugzeug) return;
+        std::filesystem::path ordner = umgebung_.Szenenverzeichnis.empty() ? Programmverzeichnis() : umgebung_.Szenenverzeichnis;
         const QString name = QFileDialog::getSaveFileName(
-            this, QString(), QString::fromStdString((ordner / (haupt_.Szene->Name + ".VelOut")).string()),
+            this, QString(), QString::fromStdString((ordner / (umgebung_.Szene->Name + ".VelOut")).string()),
             QStringLiteral("Berechnte Werte (*.VelOut)"));
         if (!name.isEmpty()) Speichern(name);
     });
     connect(reiter_, &QTabBar::currentChanged, this, [this](int k) {
         if (fuellt_) return;
-        TFLUGZEUG* f = haupt_.Szene->Flugzeug.get();
+        TFLUGZEUG* f = umgebung_.Szene->Flugzeug.get();
         if (f && k > 0) {
             // The main window follows the surface chosen here.
             f->AktuelleFlaeche = k - 1;
-            haupt_.NeuZeichnen();
-            haupt_.Aktualisieren();
+            umgebung_.NeuZeichnen();
+            umgebung_.Aktualisieren();
         }
         Aktualisieren();
     });
@@ -124,7 +124,7 @@ QWidget* TErgebnisfenster::SeiteStabilitaet()
     l->addLayout(zeile);
     l->addWidget(stabilitaet_, 1);
     connect(berechnen_, &QPushButton::clicked, this, [this] { AbleitungenBerechnen(); });
-    connect(stopp_, &QPushButton::clicked, this, [this] { haupt_.Dokument().Stoppen(); });
+    connect(stopp_, &QPushButton::clicked, this, [this] { umgebung_.Dokument().Stoppen(); });
     StabilitaetFuellen();
     return seite;
 }
@@ -139,7 +139,7 @@ void TErgebnisfenster::StabilitaetZeigen()
 
 bool TErgebnisfenster::AbleitungenBerechnen()
 {
-    TDokument& d = haupt_.Dokument();
+    TDokument& d = umgebung_.Dokument();
     if (!d.Flugzeug()) {
         hinweis_->setText(QString::fromStdString(Sprachwahl("Es gibt kein Flugzeug.", "There is no aircraft.")));
         return false;
@@ -149,13 +149,13 @@ bool TErgebnisfenster::AbleitungenBerechnen()
         return false;
     }
     TStabilitaetsoptionen optionen;
-    optionen.Auslegung.Rechnen.Loeser.Multithread = haupt_.Multithread();
-    auto* stopp = haupt_.findChild<QPushButton*>(QStringLiteral("BerechnungStopp"));
+    optionen.Auslegung.Rechnen.Loeser.Multithread = umgebung_.Multithread();
+    auto* stopp = umgebung_.Fenster()->findChild<QPushButton*>(QStringLiteral("BerechnungStopp"));
     // As for "Berechnung starten": what would change the scene goes grey, the stop stays live.
     berechnen_->setEnabled(false);
     stopp_->setEnabled(true);
     if (stopp) stopp->setEnabled(true);
-    haupt_.Sperren(true);
+    umgebung_.Sperren(true);
     hinweis_->setText(QString::fromStdString(Sprachwahl("Ableitungen werden berechnet …", "Computing the derivatives …")));
     TStabilitaetsergebnis e;
     TAntwort antwort;
@@ -164,7 +164,7 @@ bool TErgebnisfenster::AbleitungenBerechnen()
     } catch (const std::exception& fehler) {
         antwort = TAntwort::Nein(fehler.what());
     }
-    haupt_.Sperren(false);
+    umgebung_.Sperren(false);
     if (stopp) stopp->setEnabled(false);
     stopp_->setEnabled(false);
     berechnen_->setEnabled(true);
@@ -174,11 +174,11 @@ bool TErgebnisfenster::AbleitungenBerechnen()
         StabilitaetsseiteDrucken(aus, e, d.Flugzeug() ? d.Flugzeug()->Bezeichnung : std::string(), t);
         ableitungen_ = QString::fromStdString(aus.str());
         ableitungenStand_ = d.Stand();
-        haupt_.Host.Statustext({});
+        umgebung_.Host.Statustext({});
     } else {
         ableitungen_.clear();
         ableitungenStand_ = -1;
-        haupt_.Host.Statustext(antwort.Grund);
+        umgebung_.Host.Statustext(antwort.Grund);
     }
     StabilitaetFuellen();
     if (!antwort)
@@ -186,15 +186,15 @@ bool TErgebnisfenster::AbleitungenBerechnen()
     else
         hinweis_->setText(QString::fromStdString(Sprachwahl("Im Auslegungszustand berechnet um ", "Computed at the design state at ")) +
                           QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-    haupt_.Aktualisieren();
-    haupt_.NeuZeichnen();
-    haupt_.NachRechnungSchliessen();
+    umgebung_.Aktualisieren();
+    umgebung_.NeuZeichnen();
+    umgebung_.NachRechnungSchliessen();
     return bool(antwort);
 }
 
 void TErgebnisfenster::StabilitaetFuellen()
 {
-    const bool gilt = ableitungenStand_ >= 0 && ableitungenStand_ == haupt_.Dokument().Stand();
+    const bool gilt = ableitungenStand_ >= 0 && ableitungenStand_ == umgebung_.Dokument().Stand();
     if (gilt) {
         if (stabilitaet_->toPlainText() != ableitungen_) stabilitaet_->setPlainText(ableitungen_);
         return;
@@ -213,12 +213,12 @@ QString TErgebnisfenster::Stabilitaetstext() const { return stabilitaet_->toPlai
 
 void TErgebnisfenster::Zeigen()
 {
-    TFLUGZEUG* f = haupt_.Szene->Flugzeug.get();
+    TFLUGZEUG* f = umgebung_.Szene->Flugzeug.get();
     fuellt_ = true;
     while (reiter_->count() > 0) reiter_->removeTab(0);
     if (f)
         for (int k = 0; k <= f->Flaechen.Count(); ++k)
-            reiter_->addTab(QString::fromStdString(Seitentitel(*f, k, haupt_.Host)));
+            reiter_->addTab(QString::fromStdString(Seitentitel(*f, k, umgebung_.Host)));
     reiter_->setCurrentIndex(0);
     seiten_->setCurrentIndex(0);
     fuellt_ = false;
@@ -233,7 +233,7 @@ void TErgebnisfenster::Zeigen()
 void TErgebnisfenster::Aktualisieren()
 {
     StabilitaetFuellen();
-    TFLUGZEUG* f = haupt_.Szene->Flugzeug.get();
+    TFLUGZEUG* f = umgebung_.Szene->Flugzeug.get();
     if (!f) {
         text_->clear();
         return;
@@ -241,8 +241,8 @@ void TErgebnisfenster::Aktualisieren()
     const int k = reiter_->currentIndex();
     const char t = QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
     std::vector<std::string> zeilen;
-    if (k <= 0) zeilen = FlugzeugText(*f, haupt_.Host, t);
-    else if (const TFLAECHE* fl = f->Flaechen.Get(k - 1)) zeilen = FlaechenText(*fl, haupt_.Host, t);
+    if (k <= 0) zeilen = FlugzeugText(*f, umgebung_.Host, t);
+    else if (const TFLAECHE* fl = f->Flaechen.Get(k - 1)) zeilen = FlaechenText(*fl, umgebung_.Host, t);
     QString text;
     for (const std::string& z : zeilen) text += QString::fromStdString(z) + QLatin1Char('\n');
     text_->setPlainText(text);
@@ -253,8 +253,8 @@ void TErgebnisfenster::StreifenHervorheben(const std::vector<std::string>& zeile
 {
     markierteZeile_ = -1;
     QList<QTextEdit::ExtraSelection> hervorhebung;
-    const TFLUGZEUG* f = haupt_.Szene->Flugzeug.get();
-    const int streifen = haupt_.Diagramm2D() ? haupt_.Diagramm2D()->Markierungsstreifen() : -1;
+    const TFLUGZEUG* f = umgebung_.Szene->Flugzeug.get();
+    const int streifen = umgebung_.Diagramm2D() ? umgebung_.Diagramm2D()->Markierungsstreifen() : -1;
     // The diagram's marker lies on the current surface: its strip is marked on that surface's tab.
     if (f && streifen >= 0 && reiter_->currentIndex() == f->AktuelleFlaeche + 1) {
         // The strip table closes the page, so its lines are found from the end.
@@ -278,11 +278,11 @@ QString TErgebnisfenster::Text() const { return text_->toPlainText(); }
 
 bool TErgebnisfenster::Speichern(const QString& gewaehlt)
 {
-    TFLUGZEUG* f = haupt_.Szene->Flugzeug.get();
+    TFLUGZEUG* f = umgebung_.Szene->Flugzeug.get();
     if (!f) return false;
     try {
         const char t = QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
-        return !ErgebnisdateiSpeichern(*f, haupt_.Host, gewaehlt.toStdString(), t).empty();
+        return !ErgebnisdateiSpeichern(*f, umgebung_.Host, gewaehlt.toStdString(), t).empty();
     } catch (const std::exception& e) {
         QMessageBox::warning(this, QStringLiteral("VELION"), QString::fromUtf8(e.what()));
         return false;

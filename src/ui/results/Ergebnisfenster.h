@@ -13,12 +13,12 @@ class QPushButton;
 class QTabBar;
 class QTabWidget;
 class QPlainTextEdit;
-class THauptfenster;
+class TFensterumgebung;
 
 class TErgebnisfenster : public QDialog {
     Q_OBJECT
 public:
-    explicit TErgebnisfenster(THauptfenster& hauptfenster);
+    explicit TErgebnisfenster(TFensterumgebung& umgebung);
 
     /// Opens the window: tab captions rebuilt, the aircraft tab selected, its text filled.
     void Zeigen();
@@ -45,7 +45,7 @@ public:
     QString Stabilitaetstext() const;
 
 private:
-    THauptfenster& haupt_;
+    TFensterumgebung& umgebung_;
     QTabWidget* seiten_;
     QTabBar* reiter_;
     QPlainTextEdit* text_;

@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "model/T_Szene.h"
-#include "ui/app/Hauptfenster.h"
+#include "ui/common/Fensterumgebung.h"
 #include "ui/view/Zeichenfarben.h"
 
-TFarbtabelle::TFarbtabelle(THauptfenster& hauptfenster) : QDialog(&hauptfenster), hauptfenster_(hauptfenster)
+TFarbtabelle::TFarbtabelle(TFensterumgebung& umgebung) : QDialog(umgebung.Fenster()), umgebung_(umgebung)
 {
     setObjectName(QStringLiteral("Farbtabelle"));
     auto* l = new QVBoxLayout(this);
@@ -45,14 +45,14 @@ TFarbtabelle::TFarbtabelle(THauptfenster& hauptfenster) : QDialog(&hauptfenster)
 
 std::array<TFarbwert, 100>& TFarbtabelle::Eintraege() const
 {
-    return art_ == TFarbtabellenart::Polarenfarben ? hauptfenster_.Einstellungen.Gesamtpolarenfarben
-                                                   : hauptfenster_.Einstellungen.Klappengruppenfarben;
+    return art_ == TFarbtabellenart::Polarenfarben ? umgebung_.Einstellungen.Gesamtpolarenfarben
+                                                   : umgebung_.Einstellungen.Klappengruppenfarben;
 }
 
 void TFarbtabelle::Fuellen(TFarbtabellenart art)
 {
     art_ = art;
-    const TFensterHost& host = hauptfenster_.Host;
+    const TFensterHost& host = umgebung_.Host;
     auto text = [&host](int n) { return QString::fromStdString(host.Ausgabetext(n)); };
     const bool polaren = art == TFarbtabellenart::Polarenfarben;
     const bool wahl = art == TFarbtabellenart::Klappengruppenwahl;
@@ -82,18 +82,18 @@ void TFarbtabelle::FarbeSetzen(int eintrag, const QColor& farbe)
     if (eintrag < 0 || eintrag >= 100) return;
     Eintraege()[eintrag] = Farbzahl(farbe);
     tabelle_->item(eintrag, 1)->setBackground(farbe);
-    hauptfenster_.EinstellungenAnwenden();
+    umgebung_.EinstellungenAnwenden();
 }
 
 void TFarbtabelle::GruppeWaehlen(int eintrag)
 {
-    TSZENE* szene = hauptfenster_.Szene.get();
+    TSZENE* szene = umgebung_.Szene.get();
     TFLAECHE* fl = szene && szene->Flugzeug ? szene->Flugzeug->Flaechen.Get(szene->Flugzeug->AktuelleFlaeche) : nullptr;
     TSEGMENT* s = fl ? fl->Segmente.Get(fl->AktuellesSegment) : nullptr;
     if (!s || eintrag < 0 || eintrag >= 100) return;
     s->Klappengruppe = eintrag;
-    hauptfenster_.Host.SnapshotErstellen();
-    hauptfenster_.Aktualisieren();
-    hauptfenster_.NeuZeichnen();
+    umgebung_.Host.SnapshotErstellen();
+    umgebung_.Aktualisieren();
+    umgebung_.NeuZeichnen();
     accept();
 }

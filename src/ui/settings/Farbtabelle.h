@@ -11,14 +11,14 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
-class THauptfenster;
+class TFensterumgebung;
 
 enum class TFarbtabellenart { Klappenfarben, Polarenfarben, Klappengruppenwahl };
 
 class TFarbtabelle : public QDialog {
     Q_OBJECT
 public:
-    explicit TFarbtabelle(THauptfenster& hauptfenster);
+    explicit TFarbtabelle(TFensterumgebung& umgebung);
 
     /// Fills the table for `art` and shows it modally.
     void Zeigen(TFarbtabellenart art);
@@ -34,7 +34,7 @@ public:
 private:
     std::array<TFarbwert, 100>& Eintraege() const;
 
-    THauptfenster& hauptfenster_;
+    TFensterumgebung& umgebung_;
     TFarbtabellenart art_ = TFarbtabellenart::Klappenfarben;
     QTableWidget* tabelle_ = nullptr;
     QLabel* hinweis_ = nullptr;
