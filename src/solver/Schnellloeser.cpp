@@ -44,7 +44,7 @@ Extended Betragsmaximum(const std::vector<Extended>& v)
 }  // namespace
 
 TSchnellesSystem::TSchnellesSystem(std::span<TPAN* const> panelliste, const T3Vektor& anstroemrichtung,
-                                   const TDrehung& drehung)
+                                   const TDrehung& drehung, bool symmetrieNutzen)
     : panels_(panelliste.begin(), panelliste.end()), seitenlinien_(Seitenlinien(panelliste))
 {
     const std::size_t n = panels_.size();
@@ -68,15 +68,45 @@ TSchnellesSystem::TSchnellesSystem(std::span<TPAN* const> panelliste, const T3Ve
     gebunden_.Reservieren(n);
     aufpunkte_.reserve(n);
     normalen_.reserve(n);
-    b_.reserve(n);
+    bPanel_.reserve(n);
     for (const TPAN* p : panels_) {
         gebunden_.Anhaengen(p->GebundenerWirbel);
         aufpunkte_.push_back(PunktD(p->Aufpunkt));
         normalen_.push_back(PunktD(p->Normale));
-        b_.push_back(RechteSeite(anstroemrichtung, drehung, *p));
+        bPanel_.push_back(RechteSeite(anstroemrichtung, drehung, *p));
     }
-    a_ = Block(n * n);
-    lu_ = Block(n * n);
+    if (symmetrieNutzen) spiegelung_ = Spiegelpartner(panelliste, seitenlinien_);
+    Einrichten(spiegelung_.Symmetrisch() && AnstroemungSymmetrisch(anstroemrichtung, drehung));
+}
+
+void TSchnellesSystem::Einrichten(bool halb)
+{
+    const std::size_t n = panels_.size();
+    halb_ = halb;
+    zeilen_.clear();
+    spalte_.assign(n, -1);
+    faktor_.assign(n, 1);
+    for (std::size_t j = 0; j < n; ++j) {
+        const std::size_t m = halb ? static_cast<std::size_t>(spiegelung_.partner[j]) : j;
+        if (m < j) {
+            // The mirror image of an unknown already counted: the same one, with its sense.
+            spalte_[j] = spalte_[m];
+            faktor_[j] = spiegelung_.vorzeichen[j];
+        } else if (m > j || !halb || spiegelung_.vorzeichen[j] > 0) {
+            spalte_[j] = static_cast<std::int32_t>(zeilen_.size());
+            zeilen_.push_back(static_cast<std::int32_t>(j));
+        } else {
+            // In the plane of symmetry and its own mirror image with the opposite sense: a
+            // symmetric flow gives it no circulation, and its equation holds by symmetry.
+            faktor_[j] = 0;
+        }
+    }
+    const std::size_t h = zeilen_.size();
+    b_.resize(h);
+    for (std::size_t i = 0; i < h; ++i) b_[i] = bPanel_[static_cast<std::size_t>(zeilen_[i])];
+    a_ = Block(h * h);
+    lu_ = Block(h * h);
+    zerlegt_ = false;
 }
 
 TSchnellesSystem::TBlock TSchnellesSystem::Block(std::size_t n)
@@ -94,9 +124,10 @@ TSchnellesSystem::TBlock TSchnellesSystem::Block(std::size_t n)
 void TSchnellesSystem::BaueZeile(int i)
 {
     const std::size_t n = panels_.size();
+    const std::size_t h = zeilen_.size();
     const TSeitenlinien& s = seitenlinien_;
     const std::size_t slots = s.panels.size();
-    const std::size_t ii = static_cast<std::size_t>(i);
+    const std::size_t ii = static_cast<std::size_t>(zeilen_[static_cast<std::size_t>(i)]);
 
     thread_local std::vector<double> kSeite;
     thread_local std::vector<double> kGebunden;
@@ -126,16 +157,28 @@ void TSchnellesSystem::BaueZeile(int i)
         rechts[k] += rechts[static_cast<std::size_t>(weiter)];
     }
 
-    double* zeile = a_.get() + ii * n;
-    double* kopie = lu_.get() + ii * n;
-    for (std::size_t j = 0; j < n; ++j) {
+    double* zeile = a_.get() + static_cast<std::size_t>(i) * h;
+    double* kopie = lu_.get() + static_cast<std::size_t>(i) * h;
+    const auto koeffizient = [&](std::size_t j) {
         double wert = kGebunden[j];
         if (const std::int32_t lb = s.linkesBein[j]; lb >= 0) wert -= links[static_cast<std::size_t>(lb)];
         if (const std::int32_t rb = s.rechtesBein[j]; rb >= 0)
             wert += s.rechtsAusLinks[j] != 0 ? links[static_cast<std::size_t>(rb)] : rechts[static_cast<std::size_t>(rb)];
-        zeile[j] = wert;
-        kopie[j] = wert;
+        return wert;
+    };
+    if (!halb_) {
+        for (std::size_t j = 0; j < n; ++j) zeile[j] = koeffizient(j);
+    } else {
+        // A column holds its horseshoe and, added after it, the mirror image with its sense.
+        std::fill(zeile, zeile + h, 0.0);
+        for (std::size_t j = 0; j < n; ++j) {
+            const std::int32_t spalte = spalte_[j];
+            if (spalte < 0) continue;
+            const double wert = koeffizient(j);
+            zeile[static_cast<std::size_t>(spalte)] += faktor_[j] > 0 ? wert : -wert;
+        }
     }
+    std::copy(zeile, zeile + h, kopie);
 }
 
 TLoesung TSchnellesSystem::Loesen(THost& host, int threads)
@@ -147,7 +190,7 @@ TLoesung TSchnellesSystem::Loesen(THost& host, int threads)
     host.StatustextNr(AusgabetextLoesung);
     Loesungsfortschritt(host, 0, n - 1);
     if (stopp) return LoesungGestoppt(host, n - 1, true);
-    if (std::all_of(b_.begin(), b_.end(), [](Extended w) { return w == 0.0L; })) return Schreiben(host, std::vector<Extended>(panels_.size(), 0.0L));
+    if (std::all_of(b_.begin(), b_.end(), [](Extended w) { return w == 0.0L; })) return Schreiben(host, std::vector<Extended>(zeilen_.size(), 0.0L));
     if (const TLoesung z = Zerlegen(host, threads); z != TLoesung::Geloest) return z;
     return LoesenUndVerfeinern(host, threads);
 }
@@ -157,6 +200,12 @@ TLoesung TSchnellesSystem::Nachloesen(THost& host, int threads)
     const int n = N();
     schritte_ = 0;
     if (host.Flags.Stoppanforderung) return LoesungGestoppt(host, n - 1, true);
+    if (neuAufbauen_) {
+        const auto baue = [this](int i) { BaueZeile(i); };
+        const bool fertig = threads > 1 ? BaueZeilenParallel(n, host, threads, baue) : BaueZeilen(n, host, baue);
+        if (!fertig) return TLoesung::Gestoppt;
+        neuAufbauen_ = false;
+    }
     if (!zerlegt_)
         if (const TLoesung z = Zerlegen(host, threads); z != TLoesung::Geloest) return z;
     return LoesenUndVerfeinern(host, threads);
@@ -164,7 +213,12 @@ TLoesung TSchnellesSystem::Nachloesen(THost& host, int threads)
 
 void TSchnellesSystem::RechteSeitenSetzen(const T3Vektor& anstroemrichtung, const TDrehung& drehung)
 {
-    for (std::size_t i = 0; i < panels_.size(); ++i) b_[i] = RechteSeite(anstroemrichtung, drehung, *panels_[i]);
+    for (std::size_t j = 0; j < panels_.size(); ++j) bPanel_[j] = RechteSeite(anstroemrichtung, drehung, *panels_[j]);
+    if (halb_ && !AnstroemungSymmetrisch(anstroemrichtung, drehung)) {
+        Einrichten(false);
+        neuAufbauen_ = true;
+    }
+    for (std::size_t i = 0; i < zeilen_.size(); ++i) b_[i] = bPanel_[static_cast<std::size_t>(zeilen_[i])];
 }
 
 Extended TSchnellesSystem::RechteSeite(const T3Vektor& anstroemrichtung, const TDrehung& drehung, const TPAN& p)
@@ -176,7 +230,11 @@ Extended TSchnellesSystem::RechteSeite(const T3Vektor& anstroemrichtung, const T
 
 TLoesung TSchnellesSystem::Schreiben(THost& host, const std::vector<Extended>& x)
 {
-    for (std::size_t i = 0; i < panels_.size(); ++i) panels_[i]->GebundenerWirbel.Zirkulation = x[i];
+    for (std::size_t j = 0; j < panels_.size(); ++j) {
+        const std::int32_t spalte = spalte_[j];
+        const Extended wert = spalte < 0 ? 0.0L : x[static_cast<std::size_t>(spalte)];
+        panels_[j]->GebundenerWirbel.Zirkulation = faktor_[j] < 0 ? -wert : wert;
+    }
     Loesungsfortschritt(host, 0, N() - 1);
     return TLoesung::Geloest;
 }
@@ -184,7 +242,7 @@ TLoesung TSchnellesSystem::Schreiben(THost& host, const std::vector<Extended>& x
 TLoesung TSchnellesSystem::Zerlegen(THost& host, int threads)
 {
     const int n = N();
-    const std::size_t nn = panels_.size();
+    const std::size_t nn = zeilen_.size();
     // The rows of a_ are the columns of its transpose, which LAPACK sees: P A^T = L U, and the
     // system A x = b is then solved as the transposed one.
     double* lu = lu_.get();
@@ -214,7 +272,7 @@ TLoesung TSchnellesSystem::Zerlegen(THost& host, int threads)
 TLoesung TSchnellesSystem::LoesenUndVerfeinern(THost& host, int threads)
 {
     const int n = N();
-    const std::size_t nn = panels_.size();
+    const std::size_t nn = zeilen_.size();
     const std::atomic<bool>& stopp = host.Flags.Stoppanforderung;
     const double* lu = lu_.get();
     const auto loese = [&](std::vector<double>& rechts) {

@@ -1,6 +1,8 @@
 // The fast solution of the lattice's system: the coefficients in double from vectorised kernels, one
 // LU factorisation with partial pivoting (LAPACK) and iterative refinement with Extended residuals.
-// It solves the same system as the Extended path (same kernels, same constants, same legs).
+// It solves the same system as the Extended path (same kernels, same constants, same legs). A lattice
+// that is its own mirror image about the x-z plane, in an onset that is too, is solved as the half
+// system: the mirror images fold into the coefficients and the other half takes the mirrored solution.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "solver/Gleichungssystem.h"
 #include "solver/Loeser.h"
 #include "solver/Schnellkerne.h"
+#include "solver/Spiegelsymmetrie.h"
 
 class TSchnellesSystem {
 public:
@@ -23,9 +26,17 @@ public:
     /// matrix. The panels must outlive the system and keep their geometry while it lives. Throws
     /// EVelionFehler when a panel belongs to no table.
     /// The right-hand sides take the onset of `drehung` (the free stream alone when inactive).
-    TSchnellesSystem(std::span<TPAN* const> panelliste, const T3Vektor& anstroemrichtung, const TDrehung& drehung = {});
+    /// With `symmetrieNutzen` a mirror-symmetric lattice in a symmetric onset takes the half system.
+    TSchnellesSystem(std::span<TPAN* const> panelliste, const T3Vektor& anstroemrichtung, const TDrehung& drehung = {},
+                     bool symmetrieNutzen = true);
 
-    int N() const { return static_cast<int>(panels_.size()); }
+    /// Equations (and unknowns) of the system solved: all panels, or the half of a symmetric lattice.
+    int N() const { return static_cast<int>(zeilen_.size()); }
+    int Panelzahl() const { return static_cast<int>(panels_.size()); }
+    /// True while the half system is the one assembled and solved.
+    bool Halbsystem() const { return halb_; }
+    /// The panel of equation and unknown i.
+    const TPAN& Panel(int i) const { return *panels_[static_cast<std::size_t>(zeilen_[static_cast<std::size_t>(i)])]; }
 
     /// Builds row i of the coefficients (and of the copy the factorisation overwrites). Safe on
     /// several threads for disjoint rows.
@@ -40,11 +51,13 @@ public:
     TLoesung Loesen(THost& host, int threads);
 
     /// Replaces the right-hand sides by those of the onset `drehung` brings to the free stream; the
-    /// coefficients stay, and with them the factorisation.
+    /// coefficients stay, and with them the factorisation. An onset that breaks the symmetry of a
+    /// half system turns it into the full one, which the next Nachloesen assembles first.
     void RechteSeitenSetzen(const T3Vektor& anstroemrichtung, const TDrehung& drehung);
 
     /// Solves for the current right-hand sides with the factorisation of an earlier solution (the
     /// matrix has not changed), factorising first when there is none; writes every bound Zirkulation.
+    /// Assembles first (on `threads` workers) when the full system took the half one's place.
     TLoesung Nachloesen(THost& host, int threads);
 
     /// Refinement steps the last solution took.
@@ -55,13 +68,21 @@ private:
     TLoesung Zerlegen(THost& host, int threads);
     TLoesung LoesenUndVerfeinern(THost& host, int threads);
     TLoesung Schreiben(THost& host, const std::vector<Extended>& x);
+    /// Equations and unknowns for the half (halb) or the full system; allocates the matrix.
+    void Einrichten(bool halb);
 
     std::size_t Index(int i, int j) const
     {
-        return static_cast<std::size_t>(i) * panels_.size() + static_cast<std::size_t>(j);
+        return static_cast<std::size_t>(i) * zeilen_.size() + static_cast<std::size_t>(j);
     }
 
     std::vector<TPAN*> panels_;
+    TSpiegelung spiegelung_;                ///< empty unless the lattice is symmetric
+    bool halb_ = false;
+    std::vector<std::int32_t> zeilen_;      ///< per equation (and unknown): its panel
+    std::vector<std::int32_t> spalte_;      ///< per panel: its unknown, -1 for a circulation that symmetry makes 0
+    std::vector<std::int8_t> faktor_;       ///< per panel: its circulation is faktor times its unknown
+    bool neuAufbauen_ = false;              ///< the full system took the half one's place, unassembled
     TSeitenlinien seitenlinien_;
     TSegmentfeld seitensegmente_;           ///< WirbelLinks, then WirbelRechts, of every slot in slot order
     std::vector<std::uint32_t> versatz_;    ///< per slot: first left, first right segment; then the end
@@ -76,7 +97,8 @@ private:
 
     TBlock a_;                              ///< row-major N x N coefficients
     TBlock lu_;                             ///< their copy, factorised in place
-    std::vector<Extended> b_;               ///< right-hand sides, as the Extended path forms them
+    std::vector<Extended> bPanel_;          ///< right-hand side of every panel, as the Extended path forms them
+    std::vector<Extended> b_;               ///< those of the equations
     std::vector<int> pivot_;                ///< row interchanges of the factorisation
     bool zerlegt_ = false;                  ///< lu_ holds the factors of a_
     int schritte_ = 0;

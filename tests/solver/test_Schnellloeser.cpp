@@ -226,7 +226,7 @@ TEST(Schnellloeser, RefinementReachesTheExtendedResidual)
     for (int i = 0; i < n; ++i) {
         Extended r = schnell.RechteSeite(i);
         for (int j = 0; j < n; ++j)
-            r -= static_cast<Extended>(schnell.Koeffizient(i, j)) * szene->Panelliste[static_cast<std::size_t>(j)]->GebundenerWirbel.Zirkulation;
+            r -= static_cast<Extended>(schnell.Koeffizient(i, j)) * schnell.Panel(j).GebundenerWirbel.Zirkulation;
         groesstesResiduum = std::max(groesstesResiduum, std::fabs(r));
         groessteRechteSeite = std::max(groessteRechteSeite, std::fabs(schnell.RechteSeite(i)));
     }
