@@ -16,6 +16,9 @@
 #include "solver/Wirbelinduktion.h"
 
 extern "C" {
+void sgetrf_(const int* m, const int* n, float* a, const int* lda, int* ipiv, int* info);
+void sgetrs_(const char* trans, const int* n, const int* nrhs, const float* a, const int* lda, const int* ipiv,
+             float* b, const int* ldb, int* info, std::size_t transLaenge);
 // LAPACK (OpenBLAS) with 32-bit integers; the trailing length belongs to the character argument.
 void dgetrf_(const int* m, const int* n, double* a, const int* lda, int* ipiv, int* info);
 void dgetrs_(const char* trans, const int* n, const int* nrhs, const double* a, const int* lda, const int* ipiv,
@@ -27,6 +30,11 @@ namespace {
 
 /// At most this many refinement steps; they end earlier when a correction no longer halves.
 constexpr int HoechsteVerfeinerung = 6;
+/// The same with the single-precision factors, whose every step gains fewer digits.
+constexpr int HoechsteVerfeinerungEinfach = 10;
+/// The single-precision factors have done their work when the last correction is below this part
+/// of the solution; the agreement with the exact method needs far less.
+constexpr Extended GenugVerfeinert = 1e-14L;
 
 /// Below this many panels the factorisation and the residuals run on the calling thread alone:
 /// waking OpenBLAS's threads (which then spin in sched_yield until they time out) or starting
@@ -104,21 +112,24 @@ void TSchnellesSystem::Einrichten(bool halb)
     const std::size_t h = zeilen_.size();
     b_.resize(h);
     for (std::size_t i = 0; i < h; ++i) b_[i] = bPanel_[static_cast<std::size_t>(zeilen_[i])];
-    a_ = Block(h * h);
-    lu_ = Block(h * h);
-    zerlegt_ = false;
+    // The factors' block first goes, so that a new system never holds two sets.
+    luD_.reset();
+    lu32_.reset();
+    a_.reset(static_cast<double*>(Block(h * h * sizeof(double))));
+    lu32_.reset(static_cast<float*>(Block(h * h * sizeof(float))));
+    zerlegung_ = TZerlegung::Keine;
 }
 
-TSchnellesSystem::TBlock TSchnellesSystem::Block(std::size_t n)
+void* TSchnellesSystem::Block(std::size_t bytes)
 {
     // Aligned to and advised for huge pages: a matrix of some hundred megabytes then costs a few
     // hundred page faults instead of some ten thousand.
     constexpr std::size_t Seite = std::size_t{2} << 20;
-    const std::size_t bytes = std::max<std::size_t>((n * sizeof(double) + Seite - 1) / Seite * Seite, Seite);
-    void* p = std::aligned_alloc(Seite, bytes);
+    const std::size_t laenge = std::max<std::size_t>((bytes + Seite - 1) / Seite * Seite, Seite);
+    void* p = std::aligned_alloc(Seite, laenge);
     if (p == nullptr) throw std::bad_alloc();
-    ::madvise(p, bytes, MADV_HUGEPAGE);
-    return TBlock(static_cast<double*>(p));
+    ::madvise(p, laenge, MADV_HUGEPAGE);
+    return p;
 }
 
 void TSchnellesSystem::BaueZeile(int i)
@@ -158,7 +169,6 @@ void TSchnellesSystem::BaueZeile(int i)
     }
 
     double* zeile = a_.get() + static_cast<std::size_t>(i) * h;
-    double* kopie = lu_.get() + static_cast<std::size_t>(i) * h;
     const auto koeffizient = [&](std::size_t j) {
         double wert = kGebunden[j];
         if (const std::int32_t lb = s.linkesBein[j]; lb >= 0) wert -= links[static_cast<std::size_t>(lb)];
@@ -178,7 +188,8 @@ void TSchnellesSystem::BaueZeile(int i)
             zeile[static_cast<std::size_t>(spalte)] += faktor_[j] > 0 ? wert : -wert;
         }
     }
-    std::copy(zeile, zeile + h, kopie);
+    if (float* kopie = lu32_ ? lu32_.get() + static_cast<std::size_t>(i) * h : nullptr)
+        for (std::size_t j = 0; j < h; ++j) kopie[j] = static_cast<float>(zeile[j]);
 }
 
 TLoesung TSchnellesSystem::Loesen(THost& host, int threads)
@@ -206,7 +217,7 @@ TLoesung TSchnellesSystem::Nachloesen(THost& host, int threads)
         if (!fertig) return TLoesung::Gestoppt;
         neuAufbauen_ = false;
     }
-    if (!zerlegt_)
+    if (zerlegung_ == TZerlegung::Keine)
         if (const TLoesung z = Zerlegen(host, threads); z != TLoesung::Geloest) return z;
     return LoesenUndVerfeinern(host, threads);
 }
@@ -241,11 +252,56 @@ TLoesung TSchnellesSystem::Schreiben(THost& host, const std::vector<Extended>& x
 
 TLoesung TSchnellesSystem::Zerlegen(THost& host, int threads)
 {
+    // Single precision first: half the memory traffic of the double factors, and the refinement
+    // with Extended residuals takes the solution to the same accuracy wherever the condition of
+    // the system lets it converge. Where it does not, the double factors.
+    if (lu32_) {
+        if (ZerlegenEinfach(host, threads)) {
+            zerlegung_ = TZerlegung::Einfach;
+            return TLoesung::Geloest;
+        }
+        lu32_.reset();
+    }
+    return ZerlegenDoppelt(host, threads);
+}
+
+double TSchnellesSystem::Groesster() const
+{
+    const std::size_t nn = zeilen_.size();
+    double groesster = 0.0;
+    for (std::size_t k = 0; k < nn * nn; ++k) groesster = std::max(groesster, std::fabs(a_[k]));
+    return groesster;
+}
+
+bool TSchnellesSystem::ZerlegenEinfach(THost& host, int threads)
+{
+    const int n = N();
+    const std::size_t nn = zeilen_.size();
+    float* lu = lu32_.get();
+    pivot_.assign(nn, 0);
+    int info = 0;
+    openblas_set_num_threads(n < KleinesSystem ? 1 : std::max(1, threads));
+    sgetrf_(&n, &n, lu, &n, pivot_.data(), &info);
+    host.Ereignisschleife();
+    if (info != 0) return false;
+    // A pivot at the rounding level of single precision: the double factors decide.
+    const double grenze = static_cast<double>(n) * std::numeric_limits<float>::epsilon() * Groesster();
+    for (std::size_t k = 0; k < nn; ++k) {
+        const double pivotwert = lu[k * nn + k];
+        if (!(std::fabs(pivotwert) > grenze) || !std::isfinite(pivotwert)) return false;
+    }
+    return true;
+}
+
+TLoesung TSchnellesSystem::ZerlegenDoppelt(THost& host, int threads)
+{
     const int n = N();
     const std::size_t nn = zeilen_.size();
     // The rows of a_ are the columns of its transpose, which LAPACK sees: P A^T = L U, and the
     // system A x = b is then solved as the transposed one.
-    double* lu = lu_.get();
+    luD_.reset(static_cast<double*>(Block(nn * nn * sizeof(double))));
+    double* lu = luD_.get();
+    std::copy(a_.get(), a_.get() + nn * nn, lu);
     pivot_.assign(nn, 0);
     int info = 0;
     openblas_set_num_threads(n < KleinesSystem ? 1 : std::max(1, threads));
@@ -254,42 +310,27 @@ TLoesung TSchnellesSystem::Zerlegen(THost& host, int threads)
     if (info < 0) throw EIntern(Sprachwahl("LU-Zerlegung: ungültiges Argument ", "LU factorisation: invalid argument ") + std::to_string(-info));
     // A pivot at the rounding level of the factorisation is a zero pivot that rounding disguised:
     // two panels in the same place give such a system, and its "solution" would be noise.
-    double groesster = 0.0;
-    for (std::size_t k = 0; k < nn * nn; ++k) groesster = std::max(groesster, std::fabs(a_[k]));
-    const double nullpivot = static_cast<double>(n) * std::numeric_limits<double>::epsilon() * groesster;
+    const double nullpivot = static_cast<double>(n) * std::numeric_limits<double>::epsilon() * Groesster();
     for (int k = 0; k < n && info == 0; ++k) {
         const double pivotwert = lu[static_cast<std::size_t>(k) * nn + static_cast<std::size_t>(k)];
         if (!(std::fabs(pivotwert) > nullpivot)) info = k + 1;
     }
-    if (info > 0)
+    if (info > 0) {
+        luD_.reset();
         return LoesungNichtLoesbar(host, n - 1, Sprachwahl("Pivot 0 in Schritt ", "Pivot 0 in step ") + std::to_string(info) +
                                              Sprachwahl(" der LU-Zerlegung (", " of the LU factorisation (") + std::to_string(n) +
                                              Sprachwahl(" Panels)", " panels)"));
-    zerlegt_ = true;
+    }
+    zerlegung_ = TZerlegung::Doppelt;
     return TLoesung::Geloest;
 }
 
-TLoesung TSchnellesSystem::LoesenUndVerfeinern(THost& host, int threads)
+void TSchnellesSystem::Residuum(const std::vector<Extended>& x, std::vector<Extended>& r, int threads, THost& host) const
 {
-    const int n = N();
+    // r = b - A x with Extended sums, each row in column order, so that the result does not
+    // depend on the thread count.
     const std::size_t nn = zeilen_.size();
-    const std::atomic<bool>& stopp = host.Flags.Stoppanforderung;
-    const double* lu = lu_.get();
-    const auto loese = [&](std::vector<double>& rechts) {
-        const char trans = 'T';
-        const int eins = 1;
-        int fehler = 0;
-        dgetrs_(&trans, &n, &eins, lu, &n, pivot_.data(), rechts.data(), &n, &fehler, 1);
-    };
-
-    std::vector<double> d(nn);
-    for (std::size_t i = 0; i < nn; ++i) d[i] = static_cast<double>(b_[i]);
-    loese(d);
-    std::vector<Extended> x(d.begin(), d.end());
-
-    // Refinement: r = b - A x with Extended sums (each row in column order, so the result does not
-    // depend on the thread count), the correction from the same factors.
-    std::vector<Extended> r(nn);
+    const int n = N();
     const int t = n < KleinesSystem ? 1 : std::max(1, std::min(threads, n));
     const auto zeilenresiduen = [&](std::size_t von, std::size_t bis) {
         for (std::size_t i = von; i < bis; ++i) {
@@ -299,39 +340,89 @@ TLoesung TSchnellesSystem::LoesenUndVerfeinern(THost& host, int threads)
             r[i] = summe;
         }
     };
-    const auto residuum = [&] {
-        if (t == 1) {
-            // One band: no worker to hand it to and wait for.
-            zeilenresiduen(0, nn);
-            host.Ereignisschleife();
-            return;
-        }
-        std::vector<std::unique_ptr<TArbeiter>> arbeiter;
-        for (int h = 0; h < t; ++h) {
-            const std::size_t von = nn * static_cast<std::size_t>(h) / static_cast<std::size_t>(t);
-            const std::size_t bis = nn * static_cast<std::size_t>(h + 1) / static_cast<std::size_t>(t);
-            arbeiter.push_back(std::make_unique<TArbeitsauftrag>([&, von, bis] { zeilenresiduen(von, bis); }));
-        }
-        LassArbeiten(arbeiter, host, [] {});
-    };
-    Extended letzte = 0.0L;
-    for (int k = 0; k < HoechsteVerfeinerung; ++k) {
-        if (stopp) return LoesungGestoppt(host, n - 1, true);
-        residuum();
+    if (t == 1) {
+        // One band: no worker to hand it to and wait for.
+        zeilenresiduen(0, nn);
+        host.Ereignisschleife();
+        return;
+    }
+    std::vector<std::unique_ptr<TArbeiter>> arbeiter;
+    for (int h = 0; h < t; ++h) {
+        const std::size_t von = nn * static_cast<std::size_t>(h) / static_cast<std::size_t>(t);
+        const std::size_t bis = nn * static_cast<std::size_t>(h + 1) / static_cast<std::size_t>(t);
+        arbeiter.push_back(std::make_unique<TArbeitsauftrag>([&, von, bis] { zeilenresiduen(von, bis); }));
+    }
+    LassArbeiten(arbeiter, host, [] {});
+}
+
+void TSchnellesSystem::Korrektur(const std::vector<Extended>& r, std::vector<double>& d) const
+{
+    const int n = N();
+    const std::size_t nn = zeilen_.size();
+    const char trans = 'T';
+    const int eins = 1;
+    int fehler = 0;
+    if (zerlegung_ == TZerlegung::Doppelt) {
         for (std::size_t i = 0; i < nn; ++i) d[i] = static_cast<double>(r[i]);
-        loese(d);
-        Extended korrektur = 0.0L;
+        dgetrs_(&trans, &n, &eins, luD_.get(), &n, pivot_.data(), d.data(), &n, &fehler, 1);
+        return;
+    }
+    // Scaled to 1 before the rounding to single precision: a late residual would lose its
+    // digits below the smallest normal float otherwise.
+    Extended groesstes = 0.0L;
+    for (const Extended w : r) groesstes = std::max(groesstes, std::fabs(w));
+    if (!(groesstes > 0.0L) || !std::isfinite(groesstes)) groesstes = 1.0L;
+    std::vector<float> f(nn);
+    for (std::size_t i = 0; i < nn; ++i) f[i] = static_cast<float>(r[i] / groesstes);
+    sgetrs_(&trans, &n, &eins, lu32_.get(), &n, pivot_.data(), f.data(), &n, &fehler, 1);
+    const double skala = static_cast<double>(groesstes);
+    for (std::size_t i = 0; i < nn; ++i) d[i] = skala * static_cast<double>(f[i]);
+}
+
+TSchnellesSystem::TVerfeinerung TSchnellesSystem::Verfeinern(THost& host, int threads, int hoechstens, std::vector<Extended>& x)
+{
+    const std::size_t nn = zeilen_.size();
+    std::vector<double> d(nn);
+    std::vector<Extended> r(b_);
+    Korrektur(r, d);
+    x.assign(d.begin(), d.end());
+    // Refinement: the residual with Extended sums, the correction from the same factors.
+    Extended letzte = 0.0L;
+    Extended korrektur = 0.0L;
+    for (int k = 0; k < hoechstens; ++k) {
+        if (host.Flags.Stoppanforderung) return TVerfeinerung::Gestoppt;
+        Residuum(x, r, threads, host);
+        Korrektur(r, d);
+        korrektur = 0.0L;
         for (std::size_t i = 0; i < nn; ++i) {
             x[i] += d[i];
             korrektur = std::max(korrektur, std::fabs(static_cast<Extended>(d[i])));
         }
         schritte_ = k + 1;
-        if (!std::isfinite(korrektur)) break;
+        if (!std::isfinite(korrektur)) return TVerfeinerung::Unbrauchbar;
         // Done when the correction is lost in x or has stopped shrinking (the limit that the
         // condition of the system and the Extended residual set).
         if (korrektur <= 1e-19L * Betragsmaximum(x) || (k > 0 && korrektur > 0.5L * letzte)) break;
         letzte = korrektur;
     }
+    if (!std::all_of(x.begin(), x.end(), [](Extended w) { return std::isfinite(w); })) return TVerfeinerung::Unbrauchbar;
+    return korrektur <= GenugVerfeinert * Betragsmaximum(x) ? TVerfeinerung::Konvergiert : TVerfeinerung::Unbrauchbar;
+}
+
+TLoesung TSchnellesSystem::LoesenUndVerfeinern(THost& host, int threads)
+{
+    const int n = N();
+    std::vector<Extended> x;
+    if (zerlegung_ == TZerlegung::Einfach) {
+        const TVerfeinerung v = Verfeinern(host, threads, HoechsteVerfeinerungEinfach, x);
+        if (v == TVerfeinerung::Gestoppt) return LoesungGestoppt(host, n - 1, true);
+        if (v == TVerfeinerung::Konvergiert) return Schreiben(host, x);
+        // The single-precision factors do not carry this system: from now on the double ones.
+        lu32_.reset();
+        if (const TLoesung z = ZerlegenDoppelt(host, threads); z != TLoesung::Geloest) return z;
+    }
+    const TVerfeinerung v = Verfeinern(host, threads, HoechsteVerfeinerung, x);
+    if (v == TVerfeinerung::Gestoppt) return LoesungGestoppt(host, n - 1, true);
     if (!std::all_of(x.begin(), x.end(), [](Extended w) { return std::isfinite(w); }))
         return LoesungNichtLoesbar(host, n - 1, Sprachwahl("die Lösung enthält ungültige Werte", "the solution holds invalid values"));
     return Schreiben(host, x);

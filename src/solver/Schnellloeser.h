@@ -1,5 +1,6 @@
 // The fast solution of the lattice's system: the coefficients in double from vectorised kernels, one
-// LU factorisation with partial pivoting (LAPACK) and iterative refinement with Extended residuals.
+// LU factorisation with partial pivoting (LAPACK) in single precision, or in double where that does
+// not converge, and iterative refinement with Extended residuals.
 // It solves the same system as the Extended path (same kernels, same constants, same legs). A lattice
 // that is its own mirror image about the x-z plane, in an onset that is too, is solved as the half
 // system: the mirror images fold into the coefficients and the other half takes the mirrored solution.
@@ -21,6 +22,8 @@
 #include "solver/Spiegelsymmetrie.h"
 
 class TSchnellesSystem {
+    enum class TZerlegung { Keine, Einfach, Doppelt };
+
 public:
     /// Copies the geometry of every vortex segment of the panels (in system order) and sizes the
     /// matrix. The panels must outlive the system and keep their geometry while it lives. Throws
@@ -62,10 +65,21 @@ public:
 
     /// Refinement steps the last solution took.
     int Verfeinerungsschritte() const { return schritte_; }
+    /// True when the last solution came from the single-precision factors.
+    bool Einfachzerlegung() const { return zerlegung_ == TZerlegung::Einfach; }
 
 private:
     static Extended RechteSeite(const T3Vektor& anstroemrichtung, const TDrehung& drehung, const TPAN& p);
+    enum class TVerfeinerung { Konvergiert, Unbrauchbar, Gestoppt };
     TLoesung Zerlegen(THost& host, int threads);
+    bool ZerlegenEinfach(THost& host, int threads);
+    TLoesung ZerlegenDoppelt(THost& host, int threads);
+    double Groesster() const;
+    void Residuum(const std::vector<Extended>& x, std::vector<Extended>& r, int threads, THost& host) const;
+    /// d = the correction for residual r from the current factors.
+    void Korrektur(const std::vector<Extended>& r, std::vector<double>& d) const;
+    /// Solves from the current factors and refines at most `hoechstens` times.
+    TVerfeinerung Verfeinern(THost& host, int threads, int hoechstens, std::vector<Extended>& x);
     TLoesung LoesenUndVerfeinern(THost& host, int threads);
     TLoesung Schreiben(THost& host, const std::vector<Extended>& x);
     /// Equations and unknowns for the half (halb) or the full system; allocates the matrix.
@@ -89,18 +103,22 @@ private:
     TSegmentfeld gebunden_;                 ///< the bound vortex of every system column
     std::vector<TPunktD> aufpunkte_, normalen_;
     struct TFreigabe {
-        void operator()(double* p) const { std::free(p); }
+        void operator()(void* p) const { std::free(p); }
     };
-    /// N x N doubles, left uninitialised: the assembly writes every one, in its worker threads.
-    using TBlock = std::unique_ptr<double[], TFreigabe>;
-    static TBlock Block(std::size_t n);
+    /// A block of huge-page-aligned memory, left uninitialised: the assembly writes every value, in
+    /// its worker threads.
+    static void* Block(std::size_t bytes);
 
-    TBlock a_;                              ///< row-major N x N coefficients
-    TBlock lu_;                             ///< their copy, factorised in place
+    /// Row-major N x N coefficients: the one double matrix, which the residuals read.
+    std::unique_ptr<double[], TFreigabe> a_;
+    /// Their single-precision copy, factorised in place; gone when it did not carry the system.
+    std::unique_ptr<float[], TFreigabe> lu32_;
+    /// The double factors, made only when the single-precision ones did not do.
+    std::unique_ptr<double[], TFreigabe> luD_;
     std::vector<Extended> bPanel_;          ///< right-hand side of every panel, as the Extended path forms them
     std::vector<Extended> b_;               ///< those of the equations
     std::vector<int> pivot_;                ///< row interchanges of the factorisation
-    bool zerlegt_ = false;                  ///< lu_ holds the factors of a_
+    TZerlegung zerlegung_ = TZerlegung::Keine;
     int schritte_ = 0;
 };
 

@@ -244,3 +244,54 @@ TEST(Schnellloeser, SingularSystemIsReportedWithoutCirculations)
     EXPECT_FALSE(host.Flags.ErgebnisseGueltig);
     for (const TPAN* p : szene->Panelliste) EXPECT_EQ(p->GebundenerWirbel.Zirkulation, 100000.0L);
 }
+
+TEST(Schnellloeser, SinglePrecisionFactorsCarryAWellConditionedSystem)
+{
+    // The refinement takes the single-precision factors' solution to that of the double ones.
+    auto szene = MitWinkeln(testflugzeuge::SymmetrischesFlugzeug(), 4.0L, 3.0L);
+    ASSERT_NO_FATAL_FAILURE(Rechne(*szene, Nachlaeufe[0], TLoesungsverfahren::Schnell, 1));
+    THost host;
+    TSchnellesSystem schnell(szene->Panelliste, szene->Flugzeug->Anstroemrichtung);
+    ASSERT_TRUE(Aufbauen(schnell, host, TLoeserEinstellungen{}));
+    ASSERT_EQ(schnell.Loesen(host, 1), TLoesung::Geloest);
+    EXPECT_TRUE(schnell.Einfachzerlegung());
+    EXPECT_GE(schnell.Verfeinerungsschritte(), 2);
+    Extended groesster = 0.0L;
+    for (const TPAN* p : szene->Panelliste) groesster = std::max(groesster, std::fabs(p->GebundenerWirbel.Zirkulation));
+    auto genau = MitWinkeln(testflugzeuge::SymmetrischesFlugzeug(), 4.0L, 3.0L);
+    ASSERT_NO_FATAL_FAILURE(Rechne(*genau, Nachlaeufe[0], TLoesungsverfahren::Genau, 1));
+    for (std::size_t i = 0; i < szene->Panelliste.size(); ++i)
+        EXPECT_LE(std::fabs(szene->Panelliste[i]->GebundenerWirbel.Zirkulation - genau->Panelliste[i]->GebundenerWirbel.Zirkulation),
+                  1e-12L * groesster)
+            << "panel " << i;
+}
+
+TEST(Schnellloeser, IllConditionedSystemFallsBackToTheDoubleFactors)
+{
+    // Two wings ten micrometres apart: the system is nearly singular, beyond what single
+    // precision resolves, yet the double factors with Extended residuals still solve it (to what
+    // the coefficients rounded to double leave of the condition).
+    const auto szene = [] {
+        auto s = testflugzeuge::Rechteckfluegel(1.0L, 0.2L, 2, 3);
+        auto zweiter = testflugzeuge::Rechteckflaeche(1.0L, 0.2L, 2, 3, TVerteilung::Linear);
+        zweiter->Position.z = 1e-5L;
+        testflugzeuge::Hinzufuegen(*s, std::move(zweiter));
+        s->Flugzeug->Anstellwinkel = 4.0L;
+        return s;
+    };
+    auto schnell = szene();
+    auto genau = szene();
+    ASSERT_NO_FATAL_FAILURE(Rechne(*genau, Nachlaeufe[0], TLoesungsverfahren::Genau, 1));
+    ASSERT_NO_FATAL_FAILURE(Rechne(*schnell, Nachlaeufe[0], TLoesungsverfahren::Schnell, 1));
+    THost host;
+    TSchnellesSystem system(schnell->Panelliste, schnell->Flugzeug->Anstroemrichtung);
+    ASSERT_TRUE(Aufbauen(system, host, TLoeserEinstellungen{}));
+    ASSERT_EQ(system.Loesen(host, 1), TLoesung::Geloest);
+    EXPECT_FALSE(system.Einfachzerlegung());
+    Extended groesster = 0.0L;
+    for (const TPAN* p : genau->Panelliste) groesster = std::max(groesster, std::fabs(p->GebundenerWirbel.Zirkulation));
+    for (std::size_t i = 0; i < genau->Panelliste.size(); ++i)
+        EXPECT_LE(std::fabs(schnell->Panelliste[i]->GebundenerWirbel.Zirkulation - genau->Panelliste[i]->GebundenerWirbel.Zirkulation),
+                  1e-7L * groesster)
+            << "panel " << i;
+}
