@@ -7,14 +7,17 @@
 
 #include <cmath>
 
-/// The kernels come in a version for AVX2 and one for any x86-64 processor, chosen at load time.
-/// Every lane computes its segment alone and the sums run in fixed lanes, so both versions give
-/// the same bits. Clang makes versions of a member function only when its declaration carries
-/// them too, so a clang build (the fuzzing build) takes the one version for any processor.
+/// The kernels come in versions for AVX-512, for AVX2 and for any x86-64 processor, the best the
+/// processor at hand runs chosen at the first call. Every lane computes its segment alone, no
+/// version contracts a multiplication and an addition (-ffp-contract=off for this file) and the
+/// sums run in fixed lanes, so all versions give the same bits. Other processors and compilers
+/// take the one generic version.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define VELION_VEKTORVERSIONEN __attribute__((target_clones("avx2", "default")))
+#define VELION_KERNVERSIONEN 1
+#define VELION_AVX512 __attribute__((target("avx512f,avx512dq,prefer-vector-width=512")))
+#define VELION_AVX2 __attribute__((target("avx2")))
 #else
-#define VELION_VEKTORVERSIONEN
+#define VELION_KERNVERSIONEN 0
 #endif
 
 namespace {
@@ -57,18 +60,18 @@ void TSegmentfeld::Anhaengen(const TWirbel& w)
     g_.push_back(static_cast<double>(w.Zirkulation));
 }
 
-VELION_VEKTORVERSIONEN void TSegmentfeld::Normalkerne(const TPunktD& P, const TPunktD& n, double* __restrict k) const
+void TSegmentfeld::NormalkerneRumpf(const TSegmentfeld& f, const TPunktD& P, const TPunktD& n, double* __restrict k)
 {
-    const std::size_t anzahl = Anzahl();
-    const double* __restrict ax = ax_.data();
-    const double* __restrict ay = ay_.data();
-    const double* __restrict az = az_.data();
-    const double* __restrict bx = bx_.data();
-    const double* __restrict by = by_.data();
-    const double* __restrict bz = bz_.data();
-    const double* __restrict ex = ex_.data();
-    const double* __restrict ey = ey_.data();
-    const double* __restrict ez = ez_.data();
+    const std::size_t anzahl = f.Anzahl();
+    const double* __restrict ax = f.ax_.data();
+    const double* __restrict ay = f.ay_.data();
+    const double* __restrict az = f.az_.data();
+    const double* __restrict bx = f.bx_.data();
+    const double* __restrict by = f.by_.data();
+    const double* __restrict bz = f.bz_.data();
+    const double* __restrict ex = f.ex_.data();
+    const double* __restrict ey = f.ey_.data();
+    const double* __restrict ez = f.ez_.data();
     for (std::size_t s = 0; s < anzahl; ++s) {
         const double r1x = P.x - ax[s], r1y = P.y - ay[s], r1z = P.z - az[s];
         const double er1 = ex[s] * r1x + ey[s] * r1y + ez[s] * r1z;
@@ -85,19 +88,19 @@ VELION_VEKTORVERSIONEN void TSegmentfeld::Normalkerne(const TPunktD& P, const TP
     }
 }
 
-VELION_VEKTORVERSIONEN TPunktD TSegmentfeld::Geschwindigkeit(const TPunktD& P) const
+TPunktD TSegmentfeld::GeschwindigkeitRumpf(const TSegmentfeld& feld, const TPunktD& P)
 {
-    const std::size_t anzahl = Anzahl();
-    const double* __restrict ax = ax_.data();
-    const double* __restrict ay = ay_.data();
-    const double* __restrict az = az_.data();
-    const double* __restrict bx = bx_.data();
-    const double* __restrict by = by_.data();
-    const double* __restrict bz = bz_.data();
-    const double* __restrict ex = ex_.data();
-    const double* __restrict ey = ey_.data();
-    const double* __restrict ez = ez_.data();
-    const double* __restrict g = g_.data();
+    const std::size_t anzahl = feld.Anzahl();
+    const double* __restrict ax = feld.ax_.data();
+    const double* __restrict ay = feld.ay_.data();
+    const double* __restrict az = feld.az_.data();
+    const double* __restrict bx = feld.bx_.data();
+    const double* __restrict by = feld.by_.data();
+    const double* __restrict bz = feld.bz_.data();
+    const double* __restrict ex = feld.ex_.data();
+    const double* __restrict ey = feld.ey_.data();
+    const double* __restrict ez = feld.ez_.data();
+    const double* __restrict g = feld.g_.data();
     // The contributions of a block of segments go to a buffer first, so that the kernel loop has no
     // sum running through it; the sums then run in Spuren interleaved lanes, each in segment order.
     constexpr std::size_t Block = 256;
@@ -140,4 +143,80 @@ VELION_VEKTORVERSIONEN TPunktD TSegmentfeld::Geschwindigkeit(const TPunktD& P) c
         v.z += sz[l];
     }
     return v;
+}
+
+namespace {
+
+/// The versions of the two kernels, each compiled for its instruction set from the same body.
+void NormalkerneAllgemein(const TSegmentfeld& f, const TPunktD& P, const TPunktD& n, double* k)
+{
+    TSegmentfeld::NormalkerneRumpf(f, P, n, k);
+}
+TPunktD GeschwindigkeitAllgemein(const TSegmentfeld& f, const TPunktD& P) { return TSegmentfeld::GeschwindigkeitRumpf(f, P); }
+#if VELION_KERNVERSIONEN
+VELION_AVX2 void NormalkerneAVX2(const TSegmentfeld& f, const TPunktD& P, const TPunktD& n, double* k)
+{
+    TSegmentfeld::NormalkerneRumpf(f, P, n, k);
+}
+VELION_AVX2 TPunktD GeschwindigkeitAVX2(const TSegmentfeld& f, const TPunktD& P) { return TSegmentfeld::GeschwindigkeitRumpf(f, P); }
+VELION_AVX512 void NormalkerneAVX512(const TSegmentfeld& f, const TPunktD& P, const TPunktD& n, double* k)
+{
+    TSegmentfeld::NormalkerneRumpf(f, P, n, k);
+}
+VELION_AVX512 TPunktD GeschwindigkeitAVX512(const TSegmentfeld& f, const TPunktD& P)
+{
+    return TSegmentfeld::GeschwindigkeitRumpf(f, P);
+}
+#endif
+
+TKernversion BesteKernversion()
+{
+    for (const TKernversion v : {TKernversion::AVX512, TKernversion::AVX2})
+        if (KernversionVerfuegbar(v)) return v;
+    return TKernversion::Allgemein;
+}
+
+}  // namespace
+
+bool KernversionVerfuegbar(TKernversion v)
+{
+    switch (v) {
+    case TKernversion::Allgemein: return true;
+#if VELION_KERNVERSIONEN
+    case TKernversion::AVX2: return __builtin_cpu_supports("avx2") != 0;
+    case TKernversion::AVX512: return __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512dq") != 0;
+#else
+    case TKernversion::AVX2:
+    case TKernversion::AVX512: return false;
+#endif
+    }
+    return false;
+}
+
+TKernversion Kernversion()
+{
+    static const TKernversion beste = BesteKernversion();
+    return beste;
+}
+
+void TSegmentfeld::Normalkerne(const TPunktD& P, const TPunktD& n, double* k, TKernversion v) const
+{
+    switch (v) {
+#if VELION_KERNVERSIONEN
+    case TKernversion::AVX512: NormalkerneAVX512(*this, P, n, k); return;
+    case TKernversion::AVX2: NormalkerneAVX2(*this, P, n, k); return;
+#endif
+    default: NormalkerneAllgemein(*this, P, n, k); return;
+    }
+}
+
+TPunktD TSegmentfeld::Geschwindigkeit(const TPunktD& P, TKernversion v) const
+{
+    switch (v) {
+#if VELION_KERNVERSIONEN
+    case TKernversion::AVX512: return GeschwindigkeitAVX512(*this, P);
+    case TKernversion::AVX2: return GeschwindigkeitAVX2(*this, P);
+#endif
+    default: return GeschwindigkeitAllgemein(*this, P);
+    }
 }
