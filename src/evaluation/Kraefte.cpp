@@ -16,6 +16,7 @@
 #include "model/TPAN.h"
 #include "model/T_Szene.h"
 #include "solver/Flugzeugwirbel.h"
+#include "solver/Spiegelsymmetrie.h"
 #include "solver/T_Thread_Szene.h"
 
 namespace {
@@ -180,8 +181,11 @@ private:
         const T3Vektor a1 = Anstroemung(p.Kraftpunkt);
         const T3Vektor a2 = Anstroemung(p.Laengskraftpunkt);
         if (schnell_) {
-            v1_[i] = Vektorsumme(a1, Induziert(p.Kraftpunkt));
-            v2_[i] = Vektorsumme(a2, Induziert(p.Laengskraftpunkt));
+            if (Gespiegelt(i)) return;
+            induziert1_[i] = Induziert(p.Kraftpunkt);
+            induziert2_[i] = Induziert(p.Laengskraftpunkt);
+            v1_[i] = Vektorsumme(a1, induziert1_[i]);
+            v2_[i] = Vektorsumme(a2, induziert2_[i]);
             return;
         }
         v1_[i] = a1;
@@ -209,16 +213,22 @@ private:
     bool Geschwindigkeiten()
     {
         Kraftpunkte();
-        if (schnell_) wirbelfeld_ = Wirbelfeld(fz_);
         const std::size_t n = panels_.size();
+        if (schnell_) {
+            wirbelfeld_ = Wirbelfeld(fz_);
+            Spiegelbilder();
+        }
         v1_.assign(n, T3Vektor{});
         v2_.assign(n, T3Vektor{});
+        induziert1_.assign(n, T3Vektor{});
+        induziert2_.assign(n, T3Vektor{});
         const int threads = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(threads_), std::max<std::size_t>(n, 1)));
         if (threads <= 1) {
             for (std::size_t i = 0; i < n; ++i) {
                 if (!Weiter()) return false;
                 Geschwindigkeit(i);
             }
+            Spiegeln();
             return true;
         }
         std::atomic<int> erledigt{0};
@@ -235,9 +245,46 @@ private:
         }
         LassArbeiten(arbeiter, host_, [&] { Fortschritt(schritt_ + erledigt.load(std::memory_order_relaxed)); });
         schritt_ += static_cast<int>(n);
-        if (!host_.Flags.Stoppanforderung) return true;
+        if (!host_.Flags.Stoppanforderung) {
+            Spiegeln();
+            return true;
+        }
         Abbrechen();
         return false;
+    }
+
+    /// In the fast method a vortex field that is exactly its own mirror image about the x-z plane
+    /// (a symmetric lattice with the circulations of a symmetric flow) induces at a mirrored point
+    /// the mirrored velocity: the force points of one half take theirs from the other.
+    void Spiegelbilder()
+    {
+        bild_ = SymmetrischesWirbelfeld(panels_);
+        for (std::size_t i = 0; i < bild_.size(); ++i) {
+            const TPAN& p = *panels_[i];
+            const TPAN& q = *panels_[static_cast<std::size_t>(bild_[i])];
+            const auto gespiegelt = [](const T3Vektor& a, const T3Vektor& b) { return b.x == a.x && b.y == -a.y && b.z == a.z; };
+            if (!gespiegelt(p.Kraftpunkt, q.Kraftpunkt) || !gespiegelt(p.Laengskraftpunkt, q.Laengskraftpunkt)) {
+                bild_.clear();
+                return;
+            }
+        }
+    }
+
+    /// Panel i takes its induced velocities from its mirror image, which comes earlier.
+    bool Gespiegelt(std::size_t i) const { return !bild_.empty() && static_cast<std::size_t>(bild_[i]) < i; }
+
+    void Spiegeln()
+    {
+        if (!schnell_) return;
+        for (std::size_t i = 0; i < panels_.size(); ++i) {
+            if (!Gespiegelt(i)) continue;
+            const std::size_t m = static_cast<std::size_t>(bild_[i]);
+            const TPAN& p = *panels_[i];
+            induziert1_[i] = {induziert1_[m].x, -induziert1_[m].y, induziert1_[m].z};
+            induziert2_[i] = {induziert2_[m].x, -induziert2_[m].y, induziert2_[m].z};
+            v1_[i] = Vektorsumme(Anstroemung(p.Kraftpunkt), induziert1_[i]);
+            v2_[i] = Vektorsumme(Anstroemung(p.Laengskraftpunkt), induziert2_[i]);
+        }
     }
 
     /// Forces of panel i of the evaluation order; `rechterNachbar` is the panel of the next strip in
@@ -412,6 +459,8 @@ private:
     TDrehung drehung_;
     TSegmentfeld wirbelfeld_;    ///< the vortex elements for the fast sums
     std::vector<TPAN*> panels_;  ///< surface by surface, strip by strip, column by column
+    std::vector<std::int32_t> bild_;  ///< per panel its mirror image, when the fast field is symmetric
+    std::vector<T3Vektor> induziert1_, induziert2_;  ///< the fast method's induced share of v1_, v2_
     std::vector<T3Vektor> v1_;   ///< local velocity at each panel's bound-vortex midpoint
     std::vector<T3Vektor> v2_;   ///< local velocity at each panel's chordwise-piece midpoint
     std::size_t naechstes_ = 0;  ///< the next panel of the force pass

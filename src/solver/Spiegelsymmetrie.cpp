@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -45,7 +46,7 @@ bool BeinGespiegelt(const std::vector<const TWirbel*>& a, const std::vector<cons
 
 }  // namespace
 
-TSpiegelung Spiegelpartner(std::span<TPAN* const> panelliste, const TSeitenlinien& s)
+TSpiegelung Spiegelpartner(std::span<TPAN* const> panelliste, const TSeitenlinien& s, bool mitZirkulation)
 {
     const std::size_t n = panelliste.size();
     if (n == 0 || s.linkesBein.size() != n) return {};
@@ -100,6 +101,19 @@ TSpiegelung Spiegelpartner(std::span<TPAN* const> panelliste, const TSeitenlinie
         const bool beine = sp.vorzeichen[j] > 0 ? BeinGespiegelt(linksA, rechtsB) && BeinGespiegelt(rechtsA, linksB)
                                                 : BeinGespiegelt(linksA, linksB) && BeinGespiegelt(rechtsA, rechtsB);
         if (!beine) return {};
+        if (mitZirkulation) {
+            // The image of a segment in the field that is its own mirror image carries the
+            // opposite circulation along the mirrored direction.
+            const bool gebunden = sp.vorzeichen[j] > 0 ? gb.Zirkulation == ga.Zirkulation : gb.Zirkulation == -ga.Zirkulation;
+            const auto gegen = [](const std::vector<const TWirbel*>& x, const std::vector<const TWirbel*>& y) {
+                for (std::size_t k = 0; k < x.size(); ++k)
+                    if (y[k]->Zirkulation != -x[k]->Zirkulation) return false;
+                return true;
+            };
+            const bool seiten = sp.vorzeichen[j] > 0 ? gegen(linksA, rechtsB) && gegen(rechtsA, linksB)
+                                                     : gegen(linksA, linksB) && gegen(rechtsA, rechtsB);
+            if (!gebunden || !seiten) return {};
+        }
         sp.partner[j] = static_cast<std::int32_t>(m);
     }
     // The pairing must be mutual with one sense per pair.
@@ -118,4 +132,12 @@ bool AnstroemungSymmetrisch(const T3Vektor& anstroemrichtung, const TDrehung& dr
     // mirrored point is the mirrored onset, whatever point the rotation turns about.
     if (anstroemrichtung.y != 0.0L) return false;
     return !drehung.Aktiv || (drehung.OmegaProV.x == 0.0L && drehung.OmegaProV.z == 0.0L);
+}
+
+std::vector<std::int32_t> SymmetrischesWirbelfeld(std::span<TPAN* const> panels)
+{
+    const TSeitenlinien s = Seitenlinien(panels);
+    // Every segment of the lattice lies on a leg of the horseshoe of the panel whose list holds it.
+    TSpiegelung sp = Spiegelpartner(panels, s, true);
+    return std::move(sp.partner);
 }

@@ -31,7 +31,14 @@ struct TSpiegelung {
 /// The pairing of the horseshoes of `panelliste` (whose slots `seitenlinien` describes), or an
 /// empty one when any control point, panel corner, bound vortex or leg segment has no exact mirror
 /// image. The onset is not looked at: AnstroemungSymmetrisch says whether it is symmetric too.
-TSpiegelung Spiegelpartner(std::span<TPAN* const> panelliste, const TSeitenlinien& seitenlinien);
+/// With `mitZirkulation` the circulations of every bound, side-line and wake segment must be those
+/// of a symmetric flow too.
+TSpiegelung Spiegelpartner(std::span<TPAN* const> panelliste, const TSeitenlinien& seitenlinien, bool mitZirkulation = false);
+
+/// Per panel the panel at its mirror image when the lattice and the circulations of all its
+/// segments are exactly their own mirror image (then the induced velocity at a mirrored point is
+/// the mirrored velocity); empty otherwise.
+std::vector<std::int32_t> SymmetrischesWirbelfeld(std::span<TPAN* const> panels);
 
 /// True when the onset is its own mirror image: no sideslip, no roll or yaw rate.
 bool AnstroemungSymmetrisch(const T3Vektor& anstroemrichtung, const TDrehung& drehung);

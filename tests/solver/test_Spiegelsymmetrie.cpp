@@ -185,3 +185,28 @@ TEST(Spiegelsymmetrie, RatesThatBreakTheSymmetryTurnTheHalfSystemIntoTheFullOne)
         EXPECT_LE(Abweichung(nachgeloest, voll), 1e-12L);
     }
 }
+
+TEST(Spiegelsymmetrie, VortexFieldIsSymmetricOnlyWithTheCirculationsOfASymmetricFlow)
+{
+    // After a symmetric solution every segment's image carries the mirrored circulation; after a
+    // solution in sideslip the lattice is the same but the circulations are not.
+    struct TFall {
+        const char* name;
+        Extended schiebewinkel;
+        bool symmetrisch;
+    };
+    for (const TFall& fall : {TFall{"straight", 0.0L, true}, TFall{"sideslip", 5.0L, false}}) {
+        SCOPED_TRACE(fall.name);
+        auto szene = testflugzeuge::SymmetrischesFlugzeug();
+        szene->Flugzeug->Anstellwinkel = 3.0L;
+        szene->Flugzeug->Schiebewinkel = fall.schiebewinkel;
+        ASSERT_NO_FATAL_FAILURE(Bauen(*szene));
+        const std::vector<std::int32_t> bild = SymmetrischesWirbelfeld(szene->Panelliste);
+        EXPECT_EQ(!bild.empty(), fall.symmetrisch);
+        for (std::size_t i = 0; i < bild.size(); ++i) {
+            const TPAN& p = *szene->Panelliste[i];
+            const TPAN& q = *szene->Panelliste[static_cast<std::size_t>(bild[i])];
+            EXPECT_EQ(q.Aufpunkt.y, -p.Aufpunkt.y);
+        }
+    }
+}
