@@ -1,9 +1,9 @@
 // Whole computation runs of a flat rectangular wing (aspect ratio 10, 8 chordwise panels) at about
-// 500 to 8000 panels, cosine or linear spanwise spacing, with one and with two worker threads, by
-// the fast and by the exact method. Each phase of the run is timed from the status texts the run
+// 500 to 8000 panels, cosine or linear spanwise spacing, straight or in 5° sideslip, with one and
+// with two worker threads, by the fast and by the exact method. Each phase of the run is timed from the status texts the run
 // shows: lattice (start to assembly), assembly, solution with the distribution of the circulations,
 // and force evaluation.
-// Peak memory: /usr/bin/time -v build/release/bench/bench_lauf --benchmark_filter='Lauf/Panels:8000/Threads:2/Genau:0/Cosinus:1$'
+// Peak memory: /usr/bin/time -v build/release/bench/bench_lauf --benchmark_filter='Lauf/Panels:8000/Threads:2/Genau:0/Cosinus:1/Schiebewinkel:0/'
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -68,6 +68,8 @@ void Lauf(benchmark::State& state)
     const TVerteilung verteilung = state.range(3) != 0 ? TVerteilung::Cos : TVerteilung::Linear;
     auto szene = testflugzeuge::Rechteckfluegel(2.0L, 0.2L, 8, panelsYHalb, verteilung);
     szene->Flugzeug->Anstellwinkel = 4.0L;
+    // A sideslip makes the flow asymmetric: the full system instead of the half one.
+    szene->Flugzeug->Schiebewinkel = static_cast<Extended>(state.range(4));
     TRechenoptionen optionen;
     optionen.Loeser.Verfahren = state.range(2) != 0 ? TLoesungsverfahren::Genau : TLoesungsverfahren::Schnell;
     optionen.Loeser.Prozessorzahl = threads;
@@ -98,15 +100,17 @@ void Faelle(benchmark::internal::Benchmark* b)
         for (const int panels : {500, 1000, 2000, 4000, 8000})
             for (const int threads : {1, 2})
                 for (const int genau : {0, 1})
-                    if (!(genau != 0 && panels > 4000)) b->Args({panels, threads, genau, cosinus});
+                    if (!(genau != 0 && panels > 4000)) b->Args({panels, threads, genau, cosinus, 0});
+    for (const int panels : {1000, 4000, 8000})
+        for (const int threads : {1, 2}) b->Args({panels, threads, 0, 1, 5});
 }
 
 }  // namespace
 
 // Arguments: panels, worker threads, method (1 the exact one: iterative above 800 panels), spacing
-// (1 cosine, 0 linear).
+// (1 cosine, 0 linear), sideslip in degrees (the fast method in 5° sideslip solves the full system).
 BENCHMARK(Lauf)
-    ->ArgNames({"Panels", "Threads", "Genau", "Cosinus"})
+    ->ArgNames({"Panels", "Threads", "Genau", "Cosinus", "Schiebewinkel"})
     ->Apply(Faelle)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)

@@ -116,8 +116,19 @@ void TSchnellesSystem::Einrichten(bool halb)
     luD_.reset();
     lu32_.reset();
     a_.reset(static_cast<double*>(Block(h * h * sizeof(double))));
-    lu32_.reset(static_cast<float*>(Block(h * h * sizeof(float))));
+    // A small system takes the double factors at once: its factorisation costs less than the
+    // refinement steps the single-precision factors would add.
+    EinfachZerlegen(h >= static_cast<std::size_t>(KleinesSystem));
     zerlegung_ = TZerlegung::Keine;
+}
+
+void TSchnellesSystem::EinfachZerlegen(bool einfach)
+{
+    const std::size_t h = zeilen_.size();
+    if (!einfach)
+        lu32_.reset();
+    else if (!lu32_)
+        lu32_.reset(static_cast<float*>(Block(h * h * sizeof(float))));
 }
 
 void* TSchnellesSystem::Block(std::size_t bytes)
@@ -327,17 +338,26 @@ TLoesung TSchnellesSystem::ZerlegenDoppelt(THost& host, int threads)
 
 void TSchnellesSystem::Residuum(const std::vector<Extended>& x, std::vector<Extended>& r, int threads, THost& host) const
 {
-    // r = b - A x with Extended sums, each row in column order, so that the result does not
+    // r = b - A x with Extended sums, each row in a fixed order, so that the result does not
     // depend on the thread count.
     const std::size_t nn = zeilen_.size();
     const int n = N();
     const int t = n < KleinesSystem ? 1 : std::max(1, std::min(threads, n));
     const auto zeilenresiduen = [&](std::size_t von, std::size_t bis) {
         for (std::size_t i = von; i < bis; ++i) {
+            // Four sums over the columns in turn, so that the additions of the 80-bit unit
+            // overlap; still the same order whatever thread takes the row.
             const double* zeile = a_.get() + i * nn;
-            Extended summe = b_[i];
-            for (std::size_t j = 0; j < nn; ++j) summe -= static_cast<Extended>(zeile[j]) * x[j];
-            r[i] = summe;
+            Extended s0 = b_[i], s1 = 0.0L, s2 = 0.0L, s3 = 0.0L;
+            std::size_t j = 0;
+            for (; j + 4 <= nn; j += 4) {
+                s0 -= static_cast<Extended>(zeile[j]) * x[j];
+                s1 -= static_cast<Extended>(zeile[j + 1]) * x[j + 1];
+                s2 -= static_cast<Extended>(zeile[j + 2]) * x[j + 2];
+                s3 -= static_cast<Extended>(zeile[j + 3]) * x[j + 3];
+            }
+            for (; j < nn; ++j) s0 -= static_cast<Extended>(zeile[j]) * x[j];
+            r[i] = (s0 + s1) + (s2 + s3);
         }
     };
     if (t == 1) {

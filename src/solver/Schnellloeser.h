@@ -41,6 +41,10 @@ public:
     /// The panel of equation and unknown i.
     const TPAN& Panel(int i) const { return *panels_[static_cast<std::size_t>(zeilen_[static_cast<std::size_t>(i)])]; }
 
+    /// The factors to try first: single precision (the default from KleinesSystem equations up) or
+    /// double precision at once. Before the assembly, which fills the single-precision copy.
+    void EinfachZerlegen(bool einfach);
+
     /// Builds row i of the coefficients (and of the copy the factorisation overwrites). Safe on
     /// several threads for disjoint rows.
     void BaueZeile(int i);

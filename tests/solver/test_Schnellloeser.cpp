@@ -245,25 +245,30 @@ TEST(Schnellloeser, SingularSystemIsReportedWithoutCirculations)
     for (const TPAN* p : szene->Panelliste) EXPECT_EQ(p->GebundenerWirbel.Zirkulation, 100000.0L);
 }
 
-TEST(Schnellloeser, SinglePrecisionFactorsCarryAWellConditionedSystem)
+TEST(Schnellloeser, SinglePrecisionFactorsCarryEveryAircraft)
 {
-    // The refinement takes the single-precision factors' solution to that of the double ones.
-    auto szene = MitWinkeln(testflugzeuge::SymmetrischesFlugzeug(), 4.0L, 3.0L);
-    ASSERT_NO_FATAL_FAILURE(Rechne(*szene, Nachlaeufe[0], TLoesungsverfahren::Schnell, 1));
-    THost host;
-    TSchnellesSystem schnell(szene->Panelliste, szene->Flugzeug->Anstroemrichtung);
-    ASSERT_TRUE(Aufbauen(schnell, host, TLoeserEinstellungen{}));
-    ASSERT_EQ(schnell.Loesen(host, 1), TLoesung::Geloest);
-    EXPECT_TRUE(schnell.Einfachzerlegung());
-    EXPECT_GE(schnell.Verfeinerungsschritte(), 2);
-    Extended groesster = 0.0L;
-    for (const TPAN* p : szene->Panelliste) groesster = std::max(groesster, std::fabs(p->GebundenerWirbel.Zirkulation));
-    auto genau = MitWinkeln(testflugzeuge::SymmetrischesFlugzeug(), 4.0L, 3.0L);
-    ASSERT_NO_FATAL_FAILURE(Rechne(*genau, Nachlaeufe[0], TLoesungsverfahren::Genau, 1));
-    for (std::size_t i = 0; i < szene->Panelliste.size(); ++i)
-        EXPECT_LE(std::fabs(szene->Panelliste[i]->GebundenerWirbel.Zirkulation - genau->Panelliste[i]->GebundenerWirbel.Zirkulation),
-                  1e-12L * groesster)
-            << "panel " << i;
+    // Large systems take the single-precision factors; here every aircraft is made to. The
+    // refinement takes their solution to that of the exact method.
+    for (const TFlugzeugfall& fall : Flugzeugfaelle()) {
+        SCOPED_TRACE(fall.name);
+        auto szene = fall.szene();
+        auto genau = fall.szene();
+        ASSERT_NO_FATAL_FAILURE(Rechne(*genau, Nachlaeufe[0], TLoesungsverfahren::Genau, 1));
+        ASSERT_NO_FATAL_FAILURE(Rechne(*szene, Nachlaeufe[0], TLoesungsverfahren::Schnell, 1));
+        THost host;
+        TSchnellesSystem schnell(szene->Panelliste, szene->Flugzeug->Anstroemrichtung);
+        schnell.EinfachZerlegen(true);
+        ASSERT_TRUE(Aufbauen(schnell, host, TLoeserEinstellungen{}));
+        ASSERT_EQ(schnell.Loesen(host, 1), TLoesung::Geloest);
+        EXPECT_TRUE(schnell.Einfachzerlegung());
+        EXPECT_GE(schnell.Verfeinerungsschritte(), 2);
+        Extended groesster = 0.0L;
+        for (const TPAN* p : genau->Panelliste) groesster = std::max(groesster, std::fabs(p->GebundenerWirbel.Zirkulation));
+        for (std::size_t i = 0; i < szene->Panelliste.size(); ++i)
+            ASSERT_LE(std::fabs(szene->Panelliste[i]->GebundenerWirbel.Zirkulation - genau->Panelliste[i]->GebundenerWirbel.Zirkulation),
+                      1e-12L * groesster)
+                << "panel " << i;
+    }
 }
 
 TEST(Schnellloeser, IllConditionedSystemFallsBackToTheDoubleFactors)
@@ -285,6 +290,7 @@ TEST(Schnellloeser, IllConditionedSystemFallsBackToTheDoubleFactors)
     ASSERT_NO_FATAL_FAILURE(Rechne(*schnell, Nachlaeufe[0], TLoesungsverfahren::Schnell, 1));
     THost host;
     TSchnellesSystem system(schnell->Panelliste, schnell->Flugzeug->Anstroemrichtung);
+    system.EinfachZerlegen(true);
     ASSERT_TRUE(Aufbauen(system, host, TLoeserEinstellungen{}));
     ASSERT_EQ(system.Loesen(host, 1), TLoesung::Geloest);
     EXPECT_FALSE(system.Einfachzerlegung());
