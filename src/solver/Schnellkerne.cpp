@@ -75,16 +75,19 @@ void TSegmentfeld::NormalkerneRumpf(const TSegmentfeld& f, const TPunktD& P, con
     for (std::size_t s = 0; s < anzahl; ++s) {
         const double r1x = P.x - ax[s], r1y = P.y - ay[s], r1z = P.z - az[s];
         const double er1 = ex[s] * r1x + ey[s] * r1y + ez[s] * r1z;
-        const double c1 = er1 / std::sqrt(r1x * r1x + r1y * r1y + r1z * r1z);
+        const double betragR1 = std::sqrt(r1x * r1x + r1y * r1y + r1z * r1z);
         const double r2x = P.x - bx[s], r2y = P.y - by[s], r2z = P.z - bz[s];
-        const double c2 = (ex[s] * r2x + ey[s] * r2y + ez[s] * r2z) / std::sqrt(r2x * r2x + r2y * r2y + r2z * r2z);
-        // d: the perpendicular from the segment's line to P; (e x d) . n (c1 - c2) / h².
+        const double er2 = ex[s] * r2x + ey[s] * r2y + ez[s] * r2z;
+        const double betragR2 = std::sqrt(r2x * r2x + r2y * r2y + r2z * r2z);
+        // d: the perpendicular from the segment's line to P; (e x d) . n (c1 - c2) / h², with
+        // c1 - c2 = (er1 |r2| - er2 |r1|) / (|r1| |r2|): one division instead of three, the one
+        // unit of the processor that is slow.
         const double dx = r1x - er1 * ex[s], dy = r1y - er1 * ey[s], dz = r1z - er1 * ez[s];
         const double h2 = dx * dx + dy * dy + dz * dz;
         const double spat = (ey[s] * dz - ez[s] * dy) * n.x + (ez[s] * dx - ex[s] * dz) * n.y + (ex[s] * dy - ey[s] * dx) * n.z;
-        const double wert = spat * (c1 - c2) / h2;
-        // Also 0 for P on the start point, where c1 = 0/0.
-        k[s] = std::fabs(c1) <= KollinearGrenzeD ? wert : 0.0;
+        const double wert = spat * (er1 * betragR2 - er2 * betragR1) / (betragR1 * betragR2 * h2);
+        // |c1| <= bound; also 0 for P on the start point, where c1 = 0/0.
+        k[s] = betragR1 > 0.0 && std::fabs(er1) <= KollinearGrenzeD * betragR1 ? wert : 0.0;
     }
 }
 
@@ -113,17 +116,20 @@ TPunktD TSegmentfeld::GeschwindigkeitRumpf(const TSegmentfeld& feld, const TPunk
             const std::size_t s = anfang + i;
             const double r1x = P.x - ax[s], r1y = P.y - ay[s], r1z = P.z - az[s];
             const double er1 = ex[s] * r1x + ey[s] * r1y + ez[s] * r1z;
-            const double c1 = er1 / std::sqrt(r1x * r1x + r1y * r1y + r1z * r1z);
+            const double betragR1 = std::sqrt(r1x * r1x + r1y * r1y + r1z * r1z);
             const double r2x = P.x - bx[s], r2y = P.y - by[s], r2z = P.z - bz[s];
             const double betragR2 = std::sqrt(r2x * r2x + r2y * r2y + r2z * r2z);
             const double er2 = ex[s] * r2x + ey[s] * r2y + ez[s] * r2z;
-            // P on the end point: c2 = 0, as the Extended routine takes it.
-            const double c2 = betragR2 == 0.0 ? 0.0 : er2 / betragR2;
+            // c1 - c2 over one division, as in the normal kernels; P on the end point: c2 = 0, as
+            // the Extended routine takes it.
+            const bool amEnde = betragR2 == 0.0;
+            const double zaehler = amEnde ? er1 : er1 * betragR2 - er2 * betragR1;
+            const double nenner = amEnde ? betragR1 : betragR1 * betragR2;
             const double dx = r1x - er1 * ex[s], dy = r1y - er1 * ey[s], dz = r1z - er1 * ez[s];
             const double h2 = dx * dx + dy * dy + dz * dz;
             // e x d is finite everywhere, so a factor of 0 on the segment's line gives the zero vector.
-            const double f0 = g[s] * (c1 - c2) / (h2 * VierPiGeschwindigkeitD);
-            const double f = std::fabs(c1) <= KollinearGrenzeD ? f0 : 0.0;
+            const double f0 = g[s] * zaehler / (nenner * h2 * VierPiGeschwindigkeitD);
+            const double f = betragR1 > 0.0 && std::fabs(er1) <= KollinearGrenzeD * betragR1 ? f0 : 0.0;
             wx[i] = f * (ey[s] * dz - ez[s] * dy);
             wy[i] = f * (ez[s] * dx - ex[s] * dz);
             wz[i] = f * (ex[s] * dy - ey[s] * dx);
