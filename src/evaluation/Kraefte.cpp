@@ -231,14 +231,20 @@ private:
             Spiegeln();
             return true;
         }
+        // The bands divide the panels that compute: the mirrored ones lie together in one half.
+        std::vector<std::size_t> rechnen;
+        rechnen.reserve(n);
+        for (std::size_t i = 0; i < n; ++i)
+            if (!Gespiegelt(i)) rechnen.push_back(i);
+        const std::size_t r = rechnen.size();
         std::atomic<int> erledigt{0};
         std::vector<std::unique_ptr<TArbeiter>> arbeiter;
         for (int t = 0; t < threads; ++t) {
-            const std::size_t von = n * static_cast<std::size_t>(t) / static_cast<std::size_t>(threads);
-            const std::size_t bis = n * static_cast<std::size_t>(t + 1) / static_cast<std::size_t>(threads);
-            arbeiter.push_back(std::make_unique<TArbeitsauftrag>([this, von, bis, &erledigt] {
-                for (std::size_t i = von; i < bis && !host_.Flags.Stoppanforderung; ++i) {
-                    Geschwindigkeit(i);
+            const std::size_t von = r * static_cast<std::size_t>(t) / static_cast<std::size_t>(threads);
+            const std::size_t bis = r * static_cast<std::size_t>(t + 1) / static_cast<std::size_t>(threads);
+            arbeiter.push_back(std::make_unique<TArbeitsauftrag>([this, von, bis, &erledigt, &rechnen] {
+                for (std::size_t k = von; k < bis && !host_.Flags.Stoppanforderung; ++k) {
+                    Geschwindigkeit(rechnen[k]);
                     erledigt.fetch_add(1, std::memory_order_relaxed);
                 }
             }));

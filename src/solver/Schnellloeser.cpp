@@ -203,12 +203,22 @@ void TSchnellesSystem::BaueZeile(int i)
         for (std::size_t j = 0; j < h; ++j) kopie[j] = static_cast<float>(zeile[j]);
 }
 
+bool TSchnellesSystem::NachholenAufbauen(THost& host, int threads)
+{
+    if (!neuAufbauen_) return true;
+    const auto baue = [this](int i) { BaueZeile(i); };
+    const bool fertig = threads > 1 ? BaueZeilenParallel(N(), host, threads, baue) : BaueZeilen(N(), host, baue);
+    if (fertig) neuAufbauen_ = false;
+    return fertig;
+}
+
 TLoesung TSchnellesSystem::Loesen(THost& host, int threads)
 {
     const int n = N();
     const std::atomic<bool>& stopp = host.Flags.Stoppanforderung;
     schritte_ = 0;
     if (stopp) return LoesungGestoppt(host, n - 1, true);
+    if (!NachholenAufbauen(host, threads)) return TLoesung::Gestoppt;
     host.StatustextNr(AusgabetextLoesung);
     Loesungsfortschritt(host, 0, n - 1);
     if (stopp) return LoesungGestoppt(host, n - 1, true);
@@ -222,12 +232,7 @@ TLoesung TSchnellesSystem::Nachloesen(THost& host, int threads)
     const int n = N();
     schritte_ = 0;
     if (host.Flags.Stoppanforderung) return LoesungGestoppt(host, n - 1, true);
-    if (neuAufbauen_) {
-        const auto baue = [this](int i) { BaueZeile(i); };
-        const bool fertig = threads > 1 ? BaueZeilenParallel(n, host, threads, baue) : BaueZeilen(n, host, baue);
-        if (!fertig) return TLoesung::Gestoppt;
-        neuAufbauen_ = false;
-    }
+    if (!NachholenAufbauen(host, threads)) return TLoesung::Gestoppt;
     if (zerlegung_ == TZerlegung::Keine)
         if (const TLoesung z = Zerlegen(host, threads); z != TLoesung::Geloest) return z;
     return LoesenUndVerfeinern(host, threads);

@@ -59,7 +59,7 @@ public:
 
     /// Replaces the right-hand sides by those of the onset `drehung` brings to the free stream; the
     /// coefficients stay, and with them the factorisation. An onset that breaks the symmetry of a
-    /// half system turns it into the full one, which the next Nachloesen assembles first.
+    /// half system turns it into the full one, which the next Nachloesen (or Loesen) assembles first.
     void RechteSeitenSetzen(const T3Vektor& anstroemrichtung, const TDrehung& drehung);
 
     /// Solves for the current right-hand sides with the factorisation of an earlier solution (the
@@ -86,6 +86,8 @@ private:
     TVerfeinerung Verfeinern(THost& host, int threads, int hoechstens, std::vector<Extended>& x);
     TLoesung LoesenUndVerfeinern(THost& host, int threads);
     TLoesung Schreiben(THost& host, const std::vector<Extended>& x);
+    /// Assembles the full system that took the half one's place; false when stopped.
+    bool NachholenAufbauen(THost& host, int threads);
     /// Equations and unknowns for the half (halb) or the full system; allocates the matrix.
     void Einrichten(bool halb);
 
