@@ -10,6 +10,7 @@
 #include "cli/Aufrufsprache.h"
 #include "cli/Befehle.h"
 #include "common/Internfehler.h"
+#include "common/Speicher.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ int Ausfuehren(const TLauf& lauf)
 
 int main(int argc, char** argv)
 {
+    HeapBehalten();
     AufrufspracheWaehlen(argc, argv);
     CLI::App app{Sprachwahl("Velion: aerodynamische Auslegung von Modellflugzeugen",
                             "Velion: aerodynamic design of model aircraft")};

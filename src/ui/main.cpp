@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "app/Sprachtexte.h"
+#include "common/Speicher.h"
 #include "ui/app/Bildschirmelemente.h"
 #include "ui/app/Hauptfenster.h"
 #include "ui/polar/Polarfenster.h"
@@ -86,6 +87,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    HeapBehalten();
     QApplication app(argc, argv);
     QStringList argumente = QApplication::arguments();
     argumente.removeFirst();
