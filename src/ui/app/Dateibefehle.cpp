@@ -102,13 +102,8 @@ bool THauptfenster::SzeneOeffnen(const std::filesystem::path& datei)
     }
     Szenenverzeichnis = datei.parent_path();
     ZuletztGeoeffnet(datei);
-    diagramm2D_->MarkierungAufSegment();
     UndoKnoepfe();
-    Fenstertitel();
-    Aktualisieren();
-    NeuZeichnen();
-    ergebnisalter_.invalidate();
-    SofortRechnungPlanen();
+    SzeneZeigen();
     return true;
 }
 

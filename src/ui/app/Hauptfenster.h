@@ -158,6 +158,9 @@ private:
     void SegmentWaehlen(int schritt);
     bool Speichern(bool unter);
     bool SnapshotZeigen(const TAntwort& antwort);
+    /// A scene that took the place of the one shown (opened, undone, redone): the marker, the title,
+    /// the fields and the drawings follow it; results shown before are no longer current.
+    void SzeneZeigen();
     void UndoKnoepfe();
     /// The remembered size (or 1280 x 800) within the screen's free area, at its top left corner.
     void AnBildschirmAnpassen();

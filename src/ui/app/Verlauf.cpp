@@ -26,13 +26,18 @@ bool THauptfenster::SnapshotZeigen(const TAntwort& antwort)
     UndoKnoepfe();
     // A snapshot that could not be read leaves the scene as it is; the reason is in the status bar.
     if (!Antwort(antwort)) return false;
+    SzeneZeigen();
+    return true;
+}
+
+void THauptfenster::SzeneZeigen()
+{
     diagramm2D_->MarkierungAufSegment();
     Fenstertitel();
     Aktualisieren();
     NeuZeichnen();
     ergebnisalter_.invalidate();
     SofortRechnungPlanen();
-    return true;
 }
 
 void THauptfenster::UndoKnoepfe()
