@@ -42,6 +42,7 @@ struct TProfilOptionen {
     std::string Alpha;
     std::string Re;
     bool Blase = false;
+    std::string Loeser = "schnell";  ///< "schnell": the panel method in double; "genau": in Extended
     std::string Sprache;
 };
 
@@ -126,13 +127,17 @@ std::vector<TWinkelergebnis> Polare(TProfil& profil, const TProfilOptionen& opti
                             Sprachwahl(" Punkten, die Datei hat ",
                                        " points, the file has ") + std::to_string(profil.Anzahl()) +
                             Sprachwahl("; bitte die Punkte ausdünnen", "; please thin out the points"));
+    const TPanelarithmetik arithmetik =
+        optionen.Loeser == "genau" ? TPanelarithmetik::Erweitert : TPanelarithmetik::Double;
     const std::unique_ptr<TProfil> kontur = Endprofil(profil);
+    // The contour is the same at every angle: its system is decomposed once.
+    const TPanelsystem system(*kontur, arithmetik);
     for (const Extended alfa : winkel) {
         TWinkelergebnis e;
         e.Alfa = alfa;
-        PanelVerfahren(*kontur, alfa);
+        system.Loesen(*kontur, alfa);
         e.Kraefte = PanelKraefte(*kontur, alfa);
-        if (re) e.Streifen = StreifenAnalyse(*kontur, 0.0L, 0.0L, *re, alfa, optionen.Blase);
+        if (re) e.Streifen = StreifenAnalyse(*kontur, 0.0L, 0.0L, *re, alfa, optionen.Blase, arithmetik);
         polare.push_back(e);
     }
     return polare;
@@ -384,6 +389,10 @@ void RegistriereProfile(CLI::App& app, TLauf& lauf)
                                                                           "Reynolds number: adds the strip analysis per angle"))->needs(alpha);
     befehl->add_flag("--blase", optionen->Blase, Sprachwahl("Streifenanalyse mit Blasenwiderstand",
                                                             "strip analysis with bubble drag"))->needs(re);
+    befehl->add_option("--loeser", optionen->Loeser,
+                       Sprachwahl("schnell: Panelverfahren in double (Vorgabe); genau: alles in Extended",
+                                  "schnell: panel method in double (default); genau: everything in Extended"))
+        ->check(CLI::IsMember({"schnell", "genau"}));
     SpracheOptionHinzufuegen(*befehl, optionen->Sprache);
     befehl->callback([optionen, &lauf] { lauf = [optionen] { return ProfilBefehl(*optionen); }; });
 }

@@ -28,7 +28,9 @@ public:
     }
     void Freigeben() { std::vector<R>().swap(a_); }
     R& operator()(int i, int j) { return a_[static_cast<std::size_t>(i) * n_ + j]; }
+    R operator()(int i, int j) const { return a_[static_cast<std::size_t>(i) * n_ + j]; }
     R* Zeile(int i) { return &a_[static_cast<std::size_t>(i) * n_]; }
+    const R* Zeile(int i) const { return &a_[static_cast<std::size_t>(i) * n_]; }
 
 private:
     int n_ = 0;
@@ -87,7 +89,7 @@ void LUZerlegung(TQuadratmatrix<R>& a, int n, std::vector<int>& index)
 
 // Forward and back substitution with the decomposition of LUZerlegung; b becomes the solution.
 template <class R>
-void LURuecksubstitution(TQuadratmatrix<R>& a, int n, const std::vector<int>& index, std::vector<R>& b)
+void LURuecksubstitution(const TQuadratmatrix<R>& a, int n, const std::vector<int>& index, std::vector<R>& b)
 {
     int erste = -1;
     for (int i = 0; i < n; ++i) {
@@ -111,27 +113,119 @@ void LURuecksubstitution(TQuadratmatrix<R>& a, int n, const std::vector<int>& in
 
 namespace {
 
-/// The panel method in the arithmetic of R; the results go into Extended panels.
+/// Bitwise equality of two contour coordinates (a zero keeps its sign, a NaN is never equal).
 template <class R>
-void PanelVerfahrenIn(TProfil& profil, Extended alfa)
+bool Gleich(R a, R b)
 {
-    const std::vector<TKoordinate>& punkte = profil.Punkte();
-    const int anzahl = static_cast<int>(punkte.size());
-    if (anzahl < 3) return;
-    const int m = anzahl - 1;  // panels
-    const R a = static_cast<R>(alfa / GradProRad);
+    return a == b && std::signbit(a) == std::signbit(b);
+}
 
-    // Nodes run from the lower trailing edge round the nose to the upper trailing edge.
-    std::vector<R> xb(anzahl), zb(anzahl);
-    for (int i = 0; i < anzahl; ++i) {
-        xb[i] = static_cast<R>(punkte[anzahl - 1 - i].X);
-        zb[i] = static_cast<R>(punkte[anzahl - 1 - i].Z);
+/// The four influence coefficients of the vortex strengths at the two nodes of panel j on the
+/// normal and tangential speed at the midpoint of panel i.
+template <class R>
+struct TPaarkoeffizienten {
+    R Cn1, Cn2, Ct1, Ct2;
+};
+
+}  // namespace
+
+// The matrices, the LU decomposition and the contour geometry of one contour in the arithmetic
+// of R. Everything but the right-hand side and the surface speeds is independent of the angle.
+template <class R>
+struct TPanelsystem::TSystem {
+    int Anzahl = 0;  // contour points; fewer than 3 leave the system empty
+    std::vector<R> xb, zb, x, z, dx, dz, s, theta;
+    std::vector<R> sinTheta, cosTheta, sin2Theta, cos2Theta;
+    // AN(i, j) = CN1(i, j) + CN2(i, j - 1), AT the same from CT1 and CT2; AN holds its LU
+    // decomposition once Aufbauen is done.
+    TQuadratmatrix<R> an, at;
+    std::vector<int> index;
+    // The pair coefficients of the contour last built with `merken`, row by row; empty when there
+    // is none. A pair whose two panels have not moved keeps its coefficients.
+    std::vector<TPaarkoeffizienten<R>> paare;
+
+    /// Builds and decomposes the system of `punkte`. With `merken` the pair coefficients are kept,
+    /// and only the pairs with a panel that moved since the contour last built so are computed
+    /// anew; the system is bit for bit the one a fresh build gives.
+    void Aufbauen(const std::vector<TKoordinate>& punkte, bool merken);
+    void Loesen(TProfil& profil, Extended alfa) const;
+    void Freigeben()
+    {
+        an.Freigeben();
+        at.Freigeben();
+        std::vector<TPaarkoeffizienten<R>>().swap(paare);
     }
-    std::vector<R> x(m), z(m), dx(m), dz(m), s(m), theta(m), rechts(m + 1);
+
+private:
+    TPaarkoeffizienten<R> Paar(int i, int j) const;
+};
+
+template <class R>
+TPaarkoeffizienten<R> TPanelsystem::TSystem<R>::Paar(int i, int j) const
+{
+    if (i == j) return {-R(1), R(1), PiIn<R> / R(2), PiIn<R> / R(2)};
+    const R ddx = x[i] - xb[j];
+    const R ddz = z[i] - zb[j];
+    const R sj = s[j];
+    const R aa = -ddx * cosTheta[j] - ddz * sinTheta[j];
+    const R bb = ddx * ddx + ddz * ddz;
+    const R cc = sinTheta[i] * cosTheta[j] - cosTheta[i] * sinTheta[j];  // sin(theta_i - theta_j)
+    const R dd = cosTheta[i] * cosTheta[j] + sinTheta[i] * sinTheta[j];  // cos(theta_i - theta_j)
+    const R ee = ddx * sinTheta[j] - ddz * cosTheta[j];
+    const R ff = std::log(R(1) + sj * (sj + R(2) * aa) / bb);
+    const R gg = std::atan2(ee * sj, bb + aa * sj);
+    const R sinI2J = sinTheta[i] * cos2Theta[j] - cosTheta[i] * sin2Theta[j];  // sin(theta_i - 2 theta_j)
+    const R cosI2J = cosTheta[i] * cos2Theta[j] + sinTheta[i] * sin2Theta[j];  // cos(theta_i - 2 theta_j)
+    const R pp = ddx * sinI2J + ddz * cosI2J;
+    const R qq = ddx * cosI2J - ddz * sinI2J;
+    TPaarkoeffizienten<R> k;
+    k.Cn2 = dd + R(0.5L) * qq * ff / sj - (aa * cc + dd * ee) * gg / sj;
+    k.Cn1 = R(0.5L) * dd * ff + cc * gg - k.Cn2;
+    k.Ct2 = cc + R(0.5L) * pp * ff / sj + (aa * dd - cc * ee) * gg / sj;
+    k.Ct1 = R(0.5L) * cc * ff - dd * gg - k.Ct2;
+    return k;
+}
+
+template <class R>
+void TPanelsystem::TSystem<R>::Aufbauen(const std::vector<TKoordinate>& punkte, bool merken)
+{
+    const int vorher = Anzahl;
+    Anzahl = static_cast<int>(punkte.size());
+    if (Anzahl < 3) {
+        paare.clear();
+        return;
+    }
+    const int m = Anzahl - 1;  // panels
+    const bool nachfuehren = merken && vorher == Anzahl && paare.size() == static_cast<std::size_t>(m) * m;
+
+    // Nodes run from the lower trailing edge round the nose to the upper trailing edge. A node
+    // that differs from the last contour's marks both its panels as moved.
+    std::vector<char> bewegt(m, nachfuehren ? 0 : 1);
+    xb.resize(Anzahl);
+    zb.resize(Anzahl);
+    for (int i = 0; i < Anzahl; ++i) {
+        const R xn = static_cast<R>(punkte[Anzahl - 1 - i].X);
+        const R zn = static_cast<R>(punkte[Anzahl - 1 - i].Z);
+        if (nachfuehren && !(Gleich(xn, xb[i]) && Gleich(zn, zb[i]))) {
+            if (i > 0) bewegt[i - 1] = 1;
+            if (i < m) bewegt[i] = 1;
+        }
+        xb[i] = xn;
+        zb[i] = zn;
+    }
+    x.resize(m);
+    z.resize(m);
+    dx.resize(m);
+    dz.resize(m);
+    s.resize(m);
+    theta.resize(m);
     // Sines and cosines of the panel angles and their doubles; the angle differences of the
     // coefficients are expanded with the addition theorems, which keeps transcendental calls out
     // of the double loop.
-    std::vector<R> sinTheta(m), cosTheta(m), sin2Theta(m), cos2Theta(m);
+    sinTheta.resize(m);
+    cosTheta.resize(m);
+    sin2Theta.resize(m);
+    cos2Theta.resize(m);
     for (int i = 0; i < m; ++i) {
         x[i] = R(0.5L) * (xb[i] + xb[i + 1]);
         z[i] = R(0.5L) * (zb[i] + zb[i + 1]);
@@ -143,57 +237,47 @@ void PanelVerfahrenIn(TProfil& profil, Extended alfa)
         cosTheta[i] = std::cos(theta[i]);
         sin2Theta[i] = std::sin(R(2) * theta[i]);
         cos2Theta[i] = std::cos(R(2) * theta[i]);
-        rechts[i] = std::sin(theta[i] - a);
     }
 
-    // AN(i, j) = CN1(i, j) + CN2(i, j - 1), AT the same from CT1 and CT2.
-    // The coefficient matrices keep their memory between solves on one thread: a strip analysis
-    // solves three times in a row, and faulting in fresh pages for every solve costs about a third
-    // of its time. Large systems give their memory back (at the end).
-    thread_local TQuadratmatrix<R> an, at;
     an.Nullen(m + 1);
     at.Nullen(m + 1);
-    for (int i = 0; i < m; ++i) {
-        for (int j = 0; j < m; ++j) {
-            R cn1, cn2, ct1, ct2;
-            if (i == j) {
-                cn1 = -R(1);
-                cn2 = R(1);
-                ct1 = PiIn<R> / R(2);
-                ct2 = PiIn<R> / R(2);
-            } else {
-                const R ddx = x[i] - xb[j];
-                const R ddz = z[i] - zb[j];
-                const R sj = s[j];
-                const R aa = -ddx * cosTheta[j] - ddz * sinTheta[j];
-                const R bb = ddx * ddx + ddz * ddz;
-                const R cc = sinTheta[i] * cosTheta[j] - cosTheta[i] * sinTheta[j];  // sin(theta_i - theta_j)
-                const R dd = cosTheta[i] * cosTheta[j] + sinTheta[i] * sinTheta[j];  // cos(theta_i - theta_j)
-                const R ee = ddx * sinTheta[j] - ddz * cosTheta[j];
-                const R ff = std::log(R(1) + sj * (sj + R(2) * aa) / bb);
-                const R gg = std::atan2(ee * sj, bb + aa * sj);
-                const R sinI2J = sinTheta[i] * cos2Theta[j] - cosTheta[i] * sin2Theta[j];  // sin(theta_i - 2 theta_j)
-                const R cosI2J = cosTheta[i] * cos2Theta[j] + sinTheta[i] * sin2Theta[j];  // cos(theta_i - 2 theta_j)
-                const R pp = ddx * sinI2J + ddz * cosI2J;
-                const R qq = ddx * cosI2J - ddz * sinI2J;
-                cn2 = dd + R(0.5L) * qq * ff / sj - (aa * cc + dd * ee) * gg / sj;
-                cn1 = R(0.5L) * dd * ff + cc * gg - cn2;
-                ct2 = cc + R(0.5L) * pp * ff / sj + (aa * dd - cc * ee) * gg / sj;
-                ct1 = R(0.5L) * cc * ff - dd * gg - ct2;
+    const auto eintragen = [&](int i, int j, const TPaarkoeffizienten<R>& k) {
+        an(i, j) += k.Cn1;
+        an(i, j + 1) += k.Cn2;
+        at(i, j) += k.Ct1;
+        at(i, j + 1) += k.Ct2;
+    };
+    if (merken) {
+        paare.resize(static_cast<std::size_t>(m) * m);
+        for (int i = 0; i < m; ++i) {
+            TPaarkoeffizienten<R>* zeile = &paare[static_cast<std::size_t>(i) * m];
+            for (int j = 0; j < m; ++j) {
+                if (bewegt[i] || bewegt[j]) zeile[j] = Paar(i, j);
+                eintragen(i, j, zeile[j]);
             }
-            an(i, j) += cn1;
-            an(i, j + 1) += cn2;
-            at(i, j) += ct1;
-            at(i, j + 1) += ct2;
         }
+    } else {
+        paare.clear();
+        for (int i = 0; i < m; ++i)
+            for (int j = 0; j < m; ++j) eintragen(i, j, Paar(i, j));
     }
     // Kutta condition: equal and opposite strengths at the two trailing-edge nodes.
     an(m, 0) = R(1);
     an(m, m) = R(1);
-    rechts[m] = R(0);
 
-    std::vector<int> index(m + 1);
+    index.resize(m + 1);
     LUZerlegung(an, m + 1, index);
+}
+
+template <class R>
+void TPanelsystem::TSystem<R>::Loesen(TProfil& profil, Extended alfa) const
+{
+    if (Anzahl < 3) return;
+    const int m = Anzahl - 1;
+    const R a = static_cast<R>(alfa / GradProRad);
+    std::vector<R> rechts(m + 1);
+    for (int i = 0; i < m; ++i) rechts[i] = std::sin(theta[i] - a);
+    rechts[m] = R(0);
     LURuecksubstitution(an, m + 1, index, rechts);
     const std::vector<R>& gamma = rechts;
 
@@ -214,13 +298,46 @@ void PanelVerfahrenIn(TProfil& profil, Extended alfa)
         panel.Art = 1;
         profil.Panels2D.push_back(panel);
     }
-    if (m + 1 > MaxBehalteneUnbekannte) {
-        an.Freigeben();
-        at.Freigeben();
-    }
+}
+
+namespace {
+
+/// One solve on a contour that is used once. The system stays with the thread: a strip analysis
+/// solves three contours in a row, which share their displacement-thickened shape and differ only
+/// where the flow separates, so the pairs of panels that did not move keep their coefficients (the
+/// logarithms and arc tangents are most of the work), and faulting in fresh pages for every solve
+/// would cost about a third of the time. Large systems give their memory back.
+template <class R>
+void PanelVerfahrenIn(TProfil& profil, Extended alfa)
+{
+    thread_local TPanelsystem::TSystem<R> system;
+    system.Aufbauen(profil.Punkte(), profil.Anzahl() <= MaxBehalteneUnbekannte);
+    system.Loesen(profil, alfa);
+    if (system.Anzahl > MaxBehalteneUnbekannte) system.Freigeben();
 }
 
 }  // namespace
+
+TPanelsystem::TPanelsystem(const TProfil& profil, TPanelarithmetik arithmetik)
+{
+    if (arithmetik == TPanelarithmetik::Double) {
+        double_ = std::make_unique<TSystem<double>>();
+        double_->Aufbauen(profil.Punkte(), false);
+    } else {
+        erweitert_ = std::make_unique<TSystem<Extended>>();
+        erweitert_->Aufbauen(profil.Punkte(), false);
+    }
+}
+
+TPanelsystem::~TPanelsystem() = default;
+
+void TPanelsystem::Loesen(TProfil& profil, Extended alfa) const
+{
+    if (double_)
+        double_->Loesen(profil, alfa);
+    else
+        erweitert_->Loesen(profil, alfa);
+}
 
 void PanelVerfahren(TProfil& profil, Extended alfa, TPanelarithmetik arithmetik)
 {

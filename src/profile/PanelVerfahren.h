@@ -2,6 +2,8 @@
 // Kuethe and Chow) and the pressure forces and moments that its surface speeds yield.
 #pragma once
 
+#include <memory>
+
 #include "common/Extended.h"
 
 class TProfil;
@@ -28,6 +30,29 @@ enum class TPanelarithmetik { Erweitert, Double };
 /// one panel per contour segment, from the lower trailing edge round the nose to the upper one.
 /// Does nothing for fewer than 3 points.
 void PanelVerfahren(TProfil& profil, Extended alfa, TPanelarithmetik arithmetik = TPanelarithmetik::Erweitert);
+
+/// The panel method's system of one contour, built and LU-decomposed once: its matrix depends on
+/// the contour only, so each angle of attack costs a substitution and the surface speeds. Every
+/// solve gives bit for bit what PanelVerfahren gives on the same contour and angle.
+class TPanelsystem {
+public:
+    /// The system of the profile's current points (empty for fewer than 3 points).
+    TPanelsystem(const TProfil& profil, TPanelarithmetik arithmetik);
+    ~TPanelsystem();
+    TPanelsystem(const TPanelsystem&) = delete;
+    TPanelsystem& operator=(const TPanelsystem&) = delete;
+
+    /// Replaces the Panels2D of `profil` (whose points the system was built from) by the solution
+    /// at angle of attack `alfa` [deg]; does nothing for fewer than 3 points.
+    void Loesen(TProfil& profil, Extended alfa) const;
+
+    template <class R>
+    struct TSystem;
+
+private:
+    std::unique_ptr<TSystem<double>> double_;
+    std::unique_ptr<TSystem<Extended>> erweitert_;
+};
 
 /// Forces and moments of the profile's Panels2D at angle of attack `alfa` [deg].
 TPanelKraefte PanelKraefte(const TProfil& profil, Extended alfa);

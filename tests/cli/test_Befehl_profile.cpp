@@ -121,6 +121,32 @@ TEST(BefehlProfile, StripAnalysisPerAngleAndBubbleSwitch)
     EXPECT_TRUE(blase);
 }
 
+// The default computes the panel method and the strip analysis in double, --loeser genau in
+// Extended; both agree to 1e-10 at every angle and in every value.
+TEST(BefehlProfile, FastAndExactSolverAgree)
+{
+    const std::vector<std::string> polare = {"--alpha", "-5:15:2.5", "--re", "2e5", "--blase", Daten("Naca2412.dat")};
+    std::vector<std::string> genau = polare;
+    genau.insert(genau.begin(), {"--loeser", "genau"});
+    std::vector<std::string> schnell = polare;
+    schnell.insert(schnell.begin(), {"--loeser", "schnell"});
+    const nlohmann::json g = Json(genau), s = Json(schnell), vorgabe = Json(polare);
+    EXPECT_EQ(s, vorgabe);
+    ASSERT_EQ(g["Polare"].size(), 9u);
+    ASSERT_EQ(s["Polare"].size(), 9u);
+    for (std::size_t k = 0; k < 9; ++k)
+        for (const auto& [feld, wert] : g["Polare"][k].items()) {
+            SCOPED_TRACE(::testing::Message() << k << " " << feld);
+            if (wert.is_number())
+                EXPECT_NEAR(s["Polare"][k][feld].get<double>(), wert.get<double>(), 1e-10);
+            else
+                EXPECT_EQ(s["Polare"][k][feld], wert);
+        }
+    const TCliAufruf falsch = Profile({"--loeser", "grob", "--alpha", "2", Daten("Naca2412.dat")});
+    EXPECT_EQ(falsch.Rueckgabe, 2);
+    EXPECT_FALSE(falsch.Fehler.empty());
+}
+
 TEST(BefehlProfile, TextListsValuesWithUnitsAndThePolarTable)
 {
     const TCliAufruf a = Profile({"--alpha", "4", "--re", "2e5", Daten("Naca2412.dat")});
@@ -347,8 +373,9 @@ bool HatNull(const nlohmann::json& j)
 TEST(BefehlProfile, ValuesNoSectionCanGivePrintAsTheRowsFailureCodeAndExitWithOne)
 {
     // Upper and lower side on one line: the panel method's system is singular and its lift runs
-    // into the thousands; the strip analysis of the same contour stays sound.
-    const TCliAufruf text = Profile({Daten("profil_ohne_dicke.dat"), "--alpha", "0:10:5", "--re", "200000"});
+    // into the thousands; the strip analysis of the same contour stays sound. The values are
+    // rounding noise whose sign depends on the arithmetic: the exact path pins them.
+    const TCliAufruf text = Profile({Daten("profil_ohne_dicke.dat"), "--alpha", "0:10:5", "--re", "200000", "--loeser", "genau"});
     EXPECT_EQ(text.Rueckgabe, 1) << text.Fehler;
     EXPECT_NE(text.Fehler.find("3 von 3 Winkeln ohne gültige Werte"), std::string::npos) << text.Fehler;
     std::vector<std::string> tabelle;
@@ -366,13 +393,17 @@ TEST(BefehlProfile, ValuesNoSectionCanGivePrintAsTheRowsFailureCodeAndExitWithOn
     EXPECT_NE(text.Aus.find("  Alfa 0.00000: UNPLAUSIBEL: Ca = -"), std::string::npos) << text.Aus;
     EXPECT_EQ(text.Aus.find("nan"), std::string::npos);
 
-    const TCliAufruf json = Profile({"--json", Daten("profil_ohne_dicke.dat"), "--alpha", "0:10:5", "--re", "200000"});
-    EXPECT_EQ(json.Rueckgabe, 1) << json.Fehler;
-    const nlohmann::json j = nlohmann::json::parse(json.Aus);
-    EXPECT_FALSE(HatNull(j));
-    for (const nlohmann::json& zeile : j["Polare"]) {
-        EXPECT_EQ(zeile["Fehlercode"], "UNPLAUSIBEL");
-        EXPECT_EQ(zeile["Ca"], "UNPLAUSIBEL");
-        EXPECT_TRUE(zeile["Cw"].is_number());
+    for (const char* loeser : {"genau", "schnell"}) {
+        SCOPED_TRACE(loeser);
+        const TCliAufruf json =
+            Profile({"--json", Daten("profil_ohne_dicke.dat"), "--alpha", "0:10:5", "--re", "200000", "--loeser", loeser});
+        EXPECT_EQ(json.Rueckgabe, 1) << json.Fehler;
+        const nlohmann::json j = nlohmann::json::parse(json.Aus);
+        EXPECT_FALSE(HatNull(j));
+        for (const nlohmann::json& zeile : j["Polare"]) {
+            EXPECT_EQ(zeile["Fehlercode"], "UNPLAUSIBEL");
+            EXPECT_EQ(zeile["Ca"], "UNPLAUSIBEL");
+            EXPECT_TRUE(zeile["Cw"].is_number());
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "AeroTestprofile.h"
+#include "Naca.h"
 #include "common/TestHilfe.h"
 #include "profile/PanelVerfahren.h"
 #include "profile/Profilbeiwerte.h"
@@ -140,4 +141,95 @@ TEST(AeroPanelVerfahren, QuarterChordMomentAndAerodynamicCentreOfCamberedSection
     BerechneBeiwerte(p);
     EXPECT_GT(xNeutral, 0.25L);
     EXPECT_TRUE(NaheL(xNeutral, p.Beiwert(TProfil::Neutralpunktlage) / 100.0L, 0.015L));
+}
+
+// A system decomposed once and solved angle after angle, in any order, gives each angle bit for bit
+// what a fresh system of the same contour gives at that angle alone, in both arithmetics.
+TEST(AeroPanelVerfahren, OneDecompositionSolvesEveryAngleAsAFreshSystemDoes)
+{
+    struct TFall {
+        const char* name;
+        TProfil profil;
+    };
+    TProfil standard;
+    standard.SetDefault();
+    const TFall faelle[] = {
+        {"standard", standard},
+        {"naca2412_60", NacaProfil(0.02L, 0.4L, 0.12L, 60, TNacaDicke::Senkrecht)},
+        {"karman_trefftz_200", aero_test::KarmanTrefftz(-0.08L, 0.05L, 10.0L * Pi / 180.0L, 200).Profil},
+    };
+    const Extended winkel[] = {-5.0L, 15.0L, 0.0L, 3.25L, -0.01L, 8.0L, 3.25L};
+    for (const TFall& fall : faelle)
+        for (const TPanelarithmetik arithmetik : {TPanelarithmetik::Erweitert, TPanelarithmetik::Double}) {
+            SCOPED_TRACE(fall.name);
+            SCOPED_TRACE(arithmetik == TPanelarithmetik::Double ? "double" : "Extended");
+            TProfil einmal = fall.profil;
+            const TPanelsystem system(einmal, arithmetik);
+            for (const Extended alfa : winkel) {
+                SCOPED_TRACE(static_cast<double>(alfa));
+                system.Loesen(einmal, alfa);
+                TProfil frisch = fall.profil;
+                PanelVerfahren(frisch, alfa, arithmetik);
+                ASSERT_EQ(einmal.Panels2D.size(), frisch.Panels2D.size());
+                for (std::size_t i = 0; i < frisch.Panels2D.size(); ++i) {
+                    const TVP& a = einmal.Panels2D[i];
+                    const TVP& b = frisch.Panels2D[i];
+                    ASSERT_TRUE(a.V == b.V && a.Cp == b.Cp && a.XMitte == b.XMitte && a.ZMitte == b.ZMitte &&
+                                a.DX == b.DX && a.DZ == b.DZ && a.Laenge == b.Laenge)
+                        << "panel " << i << std::hexfloat << ": V " << a.V << " / " << b.V;
+                }
+                const TPanelKraefte ka = PanelKraefte(einmal, alfa), kb = PanelKraefte(frisch, alfa);
+                EXPECT_TRUE(ka.Ca == kb.Ca && ka.Cwp == kb.Cwp && ka.MNase == kb.MNase && ka.M25 == kb.M25);
+            }
+        }
+}
+
+// The single solve keeps the pair coefficients of the contour it solved last and computes anew
+// only the pairs with a moved panel. Contours that move a few points (as the separation model
+// does), one point, none, every point, or change the point count, each solved after the other,
+// give bit for bit what a fresh system of the same contour gives.
+TEST(AeroPanelVerfahren, ContourSolvedAfterAnotherGivesWhatAFreshSystemGives)
+{
+    const TProfil basis = NacaProfil(0.02L, 0.4L, 0.12L, 31, TNacaDicke::Senkrecht);
+    const auto verschoben = [&](int von, int bis, Extended dz) {
+        TProfil p = basis;
+        for (int i = von; i <= bis; ++i) p.Punkt(i)->Z += dz;
+        return p;
+    };
+    TProfil nullVorzeichen = basis;
+    nullVorzeichen.Punkt(basis.NasenIndex())->Z = -0.0L;
+    TProfil gedreht = basis;
+    gedreht.Drehen(0, gedreht.Anzahl() - 1, 0.05L, 0.0L, 0.0L);
+    struct TSchritt {
+        const char* name;
+        TProfil profil;
+    };
+    const TSchritt folge[] = {
+        {"basis", basis},
+        {"oben_hinten_abgeloest", verschoben(0, 12, 0.004L)},
+        {"unten_hinten_abgeloest", verschoben(basis.Anzahl() - 10, basis.Anzahl() - 1, -0.003L)},
+        {"basis_wieder", basis},
+        {"basis_gleich", basis},
+        {"ein_punkt", verschoben(20, 20, 1e-9L)},
+        {"hinterkante", verschoben(0, 0, 1e-3L)},
+        {"null_mit_vorzeichen", nullVorzeichen},
+        {"alles_gedreht", gedreht},
+        {"andere_punktzahl", NacaProfil(0.02L, 0.4L, 0.12L, 25, TNacaDicke::Senkrecht)},
+        {"basis_zuletzt", basis},
+    };
+    for (const TPanelarithmetik arithmetik : {TPanelarithmetik::Erweitert, TPanelarithmetik::Double}) {
+        SCOPED_TRACE(arithmetik == TPanelarithmetik::Double ? "double" : "Extended");
+        for (const TSchritt& schritt : folge) {
+            SCOPED_TRACE(schritt.name);
+            TProfil nachgefuehrt = schritt.profil;
+            PanelVerfahren(nachgefuehrt, 4.0L, arithmetik);
+            TProfil frisch = schritt.profil;
+            TPanelsystem(frisch, arithmetik).Loesen(frisch, 4.0L);
+            ASSERT_EQ(nachgefuehrt.Panels2D.size(), frisch.Panels2D.size());
+            for (std::size_t i = 0; i < frisch.Panels2D.size(); ++i)
+                ASSERT_TRUE(nachgefuehrt.Panels2D[i].V == frisch.Panels2D[i].V &&
+                            nachgefuehrt.Panels2D[i].Cp == frisch.Panels2D[i].Cp)
+                    << "panel " << i << std::hexfloat << ": " << nachgefuehrt.Panels2D[i].V << " / " << frisch.Panels2D[i].V;
+        }
+    }
 }
