@@ -60,17 +60,40 @@ void LUZerlegung(TQuadratmatrix<R>& a, int n, std::vector<int>& index)
             for (int k = 0; k < i; ++k) summe -= zeile[k] * spalte[k];
             spalte[i] = summe;
         }
+        // The sums of the rows from j on are independent of each other: four at a time keep four
+        // subtraction chains in flight instead of one, each in its own order of terms.
+        int b = j;
+        for (; b + 3 < n; b += 4) {
+            const R* z0 = a.Zeile(b);
+            const R* z1 = a.Zeile(b + 1);
+            const R* z2 = a.Zeile(b + 2);
+            const R* z3 = a.Zeile(b + 3);
+            R s0 = spalte[b], s1 = spalte[b + 1], s2 = spalte[b + 2], s3 = spalte[b + 3];
+            for (int k = 0; k < j; ++k) {
+                const R c = spalte[k];
+                s0 -= z0[k] * c;
+                s1 -= z1[k] * c;
+                s2 -= z2[k] * c;
+                s3 -= z3[k] * c;
+            }
+            spalte[b] = s0;
+            spalte[b + 1] = s1;
+            spalte[b + 2] = s2;
+            spalte[b + 3] = s3;
+        }
+        for (; b < n; ++b) {
+            const R* zeile = a.Zeile(b);
+            R summe = spalte[b];
+            for (int k = 0; k < j; ++k) summe -= zeile[k] * spalte[k];
+            spalte[b] = summe;
+        }
         R groesste = R(0);
         int pivot = j;
-        for (int i = j; i < n; ++i) {
-            const R* zeile = a.Zeile(i);
-            R summe = spalte[i];
-            for (int k = 0; k < j; ++k) summe -= zeile[k] * spalte[k];
-            spalte[i] = summe;
-            const R guete = skala[i] * std::fabs(summe);
+        for (int r = j; r < n; ++r) {
+            const R guete = skala[r] * std::fabs(spalte[r]);
             if (guete >= groesste) {
                 groesste = guete;
-                pivot = i;
+                pivot = r;
             }
         }
         for (int i = 0; i < n; ++i) a(i, j) = spalte[i];
