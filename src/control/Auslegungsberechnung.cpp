@@ -328,7 +328,8 @@ private:
             const auto start = TUhr::now();
             ergebnis_.Profilauswertung = ProfilAuswertung(szene_, host_, schalter_.BlasenwiderstandRechnen,
                                                          Rechenthreads(optionen_.Rechnen.Loeser),
-                                                         &ergebnis_.Klappenwarnungen, Panelarithmetik());
+                                                         &ergebnis_.Klappenwarnungen, Panelarithmetik(),
+                                                         optionen_.Endprofilvorrat);
             ergebnis_.SekundenProfilauswertung = std::chrono::duration<double>(TUhr::now() - start).count();
         }
         if (host_.Flags.Stoppanforderung) {

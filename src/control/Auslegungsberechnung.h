@@ -23,6 +23,9 @@ struct TAuslegungsoptionen {
     /// Three more runs after the target is met: at the final angle plus and minus 2° for the
     /// robust neutral point, then at the final angle again.
     bool RobusterNeutralpunkt = true;
+    /// End profiles kept from earlier design computations (a polar series keeps one for its
+    /// steps); none: the profile evaluation resamples every end profile anew.
+    TEndprofilvorrat* Endprofilvorrat = nullptr;
 };
 
 enum class TAuslegungsausgang {

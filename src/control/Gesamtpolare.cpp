@@ -387,7 +387,13 @@ TGesamtpolarergebnis GesamtpolarBerechnen(TSZENE& szene, const TSchalter& schalt
     host.Flags.Stoppanforderung = false;
 
     auto gruppe = std::make_unique<TPolargruppe>();
-    const TGesamtpolarergebnis ergebnis = TSerie(szene, schalter, host, optionen).Ausfuehren(*gruppe);
+    // The steps change flaps, incidences or the angle of attack, not the profiles: the end profiles
+    // of the strips are resampled once for the series (the store knows a profile by its content,
+    // so a surface rebuilt for a new incidence finds its end profiles again).
+    TEndprofilvorrat vorrat;
+    TGesamtpolaroptionen serienoptionen = optionen;
+    if (serienoptionen.Auslegung.Endprofilvorrat == nullptr) serienoptionen.Auslegung.Endprofilvorrat = &vorrat;
+    const TGesamtpolarergebnis ergebnis = TSerie(szene, schalter, host, serienoptionen).Ausfuehren(*gruppe);
     if (ergebnis.Ausgang == TGesamtpolarausgang::Fertig) {
         liste.GruppeHinzufuegen(std::move(gruppe));
         liste.Geaendert = true;

@@ -119,16 +119,26 @@ TStreifenprofil StreifenProfilAus(const TFLAECHE& fl, const TPAN& erstes, const 
 
 /// The end profiles of the strips of one evaluation, each resampled once: the strips of a segment
 /// (and of its mirror) all blend the same two, which Endprofil would otherwise make anew for every
-/// strip.
+/// strip. With a store, profiles met in an earlier evaluation are not resampled again.
 class TEndprofile {
 public:
     template <class TStreifenliste>
-    explicit TEndprofile(const TStreifenliste& streifen)
+    TEndprofile(const TStreifenliste& streifen, TEndprofilvorrat* vorrat)
     {
+        std::vector<const TProfil*> quellen;
         for (const auto& st : streifen) {
             const auto [links, rechts] = Endenprofile(*st.Flaeche, *st.Erstes);
-            Hinzufuegen(links);
-            Hinzufuegen(rechts);
+            for (const TProfil* p : {links, rechts})
+                if (p != nullptr && std::find(quellen.begin(), quellen.end(), p) == quellen.end()) quellen.push_back(p);
+        }
+        if (vorrat != nullptr) {
+            const std::vector<const TProfil*> enden = vorrat->Endprofile(quellen);
+            for (std::size_t i = 0; i < quellen.size(); ++i) tabelle_.emplace(quellen[i], enden[i]);
+            return;
+        }
+        for (const TProfil* p : quellen) {
+            eigene_.push_back(Endprofil(*p));
+            tabelle_.emplace(p, eigene_.back().get());
         }
     }
 
@@ -136,15 +146,70 @@ public:
     const TProfil& operator()(const TProfil& profil) const { return *tabelle_.at(&profil); }
 
 private:
-    void Hinzufuegen(const TProfil* profil)
-    {
-        if (profil != nullptr && tabelle_.find(profil) == tabelle_.end()) tabelle_.emplace(profil, Endprofil(*profil));
-    }
-
-    std::map<const TProfil*, std::unique_ptr<TProfil>> tabelle_;
+    std::map<const TProfil*, const TProfil*> tabelle_;
+    std::vector<std::unique_ptr<TProfil>> eigene_;
 };
 
+/// Bitwise equality of two reals (a zero keeps its sign, a NaN is never equal).
+bool Gleich(Extended a, Extended b) { return a == b && std::signbit(a) == std::signbit(b); }
+
+/// Most profiles a store keeps beyond those one evaluation asks for.
+constexpr std::size_t MaxVorratsprofile = 64;
+
 }  // namespace
+
+struct TEndprofilvorrat::TEintrag {
+    std::vector<TKoordinate> Punkte;
+    std::string Titel;
+    std::string Dateiname;
+    std::array<Extended, TProfil::AnzahlBeiwerte> Beiwerte{};
+    std::unique_ptr<TProfil> Ende;
+
+    /// Endprofil reads the points, and the end profile carries title, file name and values.
+    bool Fuer(const TProfil& p) const
+    {
+        const std::vector<TKoordinate>& q = p.Punkte();
+        if (q.size() != Punkte.size() || p.Titel != Titel || p.Dateiname != Dateiname) return false;
+        for (std::size_t i = 0; i < Beiwerte.size(); ++i)
+            if (!Gleich(p.Beiwerte[i], Beiwerte[i])) return false;
+        for (std::size_t i = 0; i < q.size(); ++i)
+            if (!Gleich(q[i].X, Punkte[i].X) || !Gleich(q[i].Y, Punkte[i].Y) || !Gleich(q[i].Z, Punkte[i].Z)) return false;
+        return true;
+    }
+};
+
+TEndprofilvorrat::TEndprofilvorrat() = default;
+TEndprofilvorrat::~TEndprofilvorrat() = default;
+
+std::vector<const TProfil*> TEndprofilvorrat::Endprofile(const std::vector<const TProfil*>& quellen)
+{
+    std::vector<char> gefragt(eintraege_.size(), 0);
+    std::vector<const TProfil*> enden;
+    for (const TProfil* q : quellen) {
+        std::size_t e = 0;
+        while (e < eintraege_.size() && !eintraege_[e]->Fuer(*q)) ++e;
+        if (e == eintraege_.size()) {
+            auto neu = std::make_unique<TEintrag>();
+            neu->Punkte = q->Punkte();
+            neu->Titel = q->Titel;
+            neu->Dateiname = q->Dateiname;
+            neu->Beiwerte = q->Beiwerte;
+            neu->Ende = Endprofil(*q);
+            eintraege_.push_back(std::move(neu));
+            gefragt.push_back(0);
+        }
+        gefragt[e] = 1;
+        enden.push_back(eintraege_[e]->Ende.get());
+    }
+    // Dropping entries moves no end profile: the pointers handed out stay valid.
+    if (eintraege_.size() > quellen.size() + MaxVorratsprofile) {
+        std::size_t behalten = 0;
+        for (std::size_t e = 0; e < eintraege_.size(); ++e)
+            if (gefragt[e]) eintraege_[behalten++] = std::move(eintraege_[e]);
+        eintraege_.resize(behalten);
+    }
+    return enden;
+}
 
 TStreifenprofil StreifenProfil(const TFLAECHE& fl, const TPAN& erstes)
 {
@@ -226,11 +291,11 @@ void StreifenslotsSetzen(TFLAECHE& fl, int j, const TStreifenauswertung& a)
 /// contiguous bands on worker threads while the calling thread keeps the event loop turning. Both
 /// bars follow the strips done. False when a stop ended it.
 bool StreifenAnalysieren(const TFLUGZEUG& f, const std::vector<TStreifen>& streifen, std::vector<TStreifenauswertung>& auswertung,
-                         THost& host, bool blasenwiderstand, int threads, TPanelarithmetik arithmetik)
+                         THost& host, bool blasenwiderstand, int threads, TPanelarithmetik arithmetik, TEndprofilvorrat* vorrat)
 {
     const int n = static_cast<int>(streifen.size());
     auswertung.assign(streifen.size(), TStreifenauswertung{});
-    const TEndprofile enden(streifen);
+    const TEndprofile enden(streifen, vorrat);
     const auto fortschritt = [&host, n](int r) {
         host.Fortschritt(TFortschrittsbalken::Haupt, r, n);
         host.Fortschritt(TFortschrittsbalken::Neben, r, n);
@@ -264,7 +329,7 @@ bool StreifenAnalysieren(const TFLUGZEUG& f, const std::vector<TStreifen>& strei
 }  // namespace
 
 bool ProfilAuswertung(TSZENE& szene, THost& host, bool blasenwiderstand, int threads,
-                      std::vector<TKlappenwarnung>* klappenwarnungen, TPanelarithmetik arithmetik)
+                      std::vector<TKlappenwarnung>* klappenwarnungen, TPanelarithmetik arithmetik, TEndprofilvorrat* vorrat)
 {
     TFLUGZEUG& f = *szene.Flugzeug;
     host.StatustextNr(64);
@@ -288,7 +353,7 @@ bool ProfilAuswertung(TSZENE& szene, THost& host, bool blasenwiderstand, int thr
     };
 
     std::vector<TStreifenauswertung> auswertung;
-    if (!StreifenAnalysieren(f, streifen, auswertung, host, blasenwiderstand, threads, arithmetik)) {
+    if (!StreifenAnalysieren(f, streifen, auswertung, host, blasenwiderstand, threads, arithmetik, vorrat)) {
         fortschrittZurueck();
         host.Flags.RechnungLaeuft = false;
         host.NeuZeichnen();

@@ -26,6 +26,29 @@ inline constexpr int StreifenprofilPunkte = 63;
 /// on it too, so that it shows what the aircraft computes with.
 std::unique_ptr<TProfil> Endprofil(const TProfil& profil);
 
+/// End profiles kept from one profile evaluation to the next (the design computations of a polar
+/// series, the runs of an editing session): a profile whose points, title, file name and
+/// characteristic values (all Endprofil reads) are the same as those of a profile met before gets
+/// the end profile made then, whatever object it is. Not for use on several threads at once.
+class TEndprofilvorrat {
+public:
+    TEndprofilvorrat();
+    ~TEndprofilvorrat();
+    TEndprofilvorrat(const TEndprofilvorrat&) = delete;
+    TEndprofilvorrat& operator=(const TEndprofilvorrat&) = delete;
+
+    /// The end profiles of `quellen`, in their order. Made by Endprofil for a profile not met
+    /// before; entries no source asks for are dropped once the store holds many.
+    std::vector<const TProfil*> Endprofile(const std::vector<const TProfil*>& quellen);
+
+    /// Profiles held.
+    std::size_t Anzahl() const { return eintraege_.size(); }
+
+private:
+    struct TEintrag;
+    std::vector<std::unique_ptr<TEintrag>> eintraege_;
+};
+
 /// The section data of one strip.
 struct TStreifenprofil {
     std::unique_ptr<TProfil> Profil;   ///< blend of the strip's two end profiles at its station
@@ -56,6 +79,7 @@ std::string Warnungszeile(const std::string& erste, std::size_t anzahl);
 /// count. Returns false when a stop request ended it (no strip slot is written then; the profile
 /// results are not valid). `klappenwarnungen`, when given, receives the strips whose flap found no
 /// hinge crossing, in strip order. The strips' panel method computes in `arithmetik`.
+/// With `vorrat` the end profiles come from it (bit for bit those Endprofil would make).
 bool ProfilAuswertung(TSZENE& szene, THost& host, bool blasenwiderstand, int threads,
                       std::vector<TKlappenwarnung>* klappenwarnungen = nullptr,
-                      TPanelarithmetik arithmetik = TPanelarithmetik::Erweitert);
+                      TPanelarithmetik arithmetik = TPanelarithmetik::Erweitert, TEndprofilvorrat* vorrat = nullptr);

@@ -249,6 +249,56 @@ TEST_F(ProfilauswertungTest, WorkerThreadsGiveTheSameStripsAndTotals)
         EXPECT_TRUE(werte[0][i] == werte[1][i] || (std::isnan(werte[0][i]) && std::isnan(werte[1][i]))) << i;
 }
 
+// An end-profile store gives every evaluation the end profiles Endprofil would make: on a second
+// evaluation and on a new scene of the same profiles (other objects) it makes none anew, and a
+// profile whose points changed gets a new one, never the one it had.
+TEST_F(ProfilauswertungTest, EndProfileStoreGivesTheResultsOfFreshEndProfiles)
+{
+    // Each evaluation after a run of its own: the evaluation adds to the run's moments.
+    const auto werte = [this](TSZENE& szene, TEndprofilvorrat* vorrat) {
+        Laufen(szene, 4.0L);
+        EXPECT_TRUE(ProfilAuswertung(szene, host, true, 1, nullptr, TPanelarithmetik::Double, vorrat));
+        std::vector<Extended> w{szene.Flugzeug->CWv, szene.Flugzeug->CW, szene.Flugzeug->Cmy};
+        for (const auto& fl : szene.Flugzeug->Flaechen)
+            for (int j = 0; j < fl->Panelraster.RowCount(); ++j)
+                for (int slot = 0; slot < ErgebnisSlotAnzahl; ++slot) w.push_back(Slot(*fl, j, slot));
+        return w;
+    };
+    const auto gleich = [](const std::vector<Extended>& a, const std::vector<Extended>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!(a[i] == b[i] || (std::isnan(a[i]) && std::isnan(b[i])))) return false;
+        return true;
+    };
+    TEndprofilvorrat vorrat;
+    // The fin's tip profile thinner than all others: two distinct profiles among many objects.
+    const auto duennereFinne = [](TSZENE& szene) {
+        TProfil& spitze = *szene.Flugzeug->Flaechen.Get(2)->Segmente.Get(0)->Segmentprofil;
+        for (int i = 0; i < spitze.Anzahl(); ++i) spitze.Punkt(i)->Z *= 0.8L;
+    };
+    auto szene = testflugzeuge::SymmetrischesFlugzeug();
+    duennereFinne(*szene);
+    const std::vector<Extended> frisch = werte(*szene, nullptr);
+    ASSERT_GT(frisch.size(), 100U);
+    EXPECT_TRUE(gleich(werte(*szene, &vorrat), frisch));
+    const std::size_t profile = vorrat.Anzahl();
+    EXPECT_EQ(profile, 2U);
+    EXPECT_TRUE(gleich(werte(*szene, &vorrat), frisch));
+    EXPECT_EQ(vorrat.Anzahl(), profile);
+
+    auto zweite = testflugzeuge::SymmetrischesFlugzeug();
+    duennereFinne(*zweite);
+    EXPECT_TRUE(gleich(werte(*zweite, &vorrat), frisch));
+    EXPECT_EQ(vorrat.Anzahl(), profile);
+
+    TProfil& profil = *szene->Flugzeug->Flaechen.Get(0)->Segmente.Get(0)->Segmentprofil;
+    profil.Punkt(profil.Anzahl() / 4)->Z += 0.002L;
+    const std::vector<Extended> geaendert = werte(*szene, nullptr);
+    EXPECT_FALSE(gleich(geaendert, frisch));
+    EXPECT_TRUE(gleich(werte(*szene, &vorrat), geaendert));
+    EXPECT_EQ(vorrat.Anzahl(), profile + 1);
+}
+
 /// Requests a stop at the first turn of the event loop.
 class TSofortStopp : public TAufzeichnenderHost {
 public:
