@@ -26,6 +26,17 @@ void StreifenAnalyseMitKlappe(benchmark::State& state)
 }
 BENCHMARK(StreifenAnalyseMitKlappe)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
+// The same strip with the panel method in double, as the fast method's profile evaluation has it.
+void StreifenAnalyseMitKlappeDouble(benchmark::State& state)
+{
+    const TProfil p = Naca2412();
+    for (auto _ : state) {
+        const TStreifenergebnis e = StreifenAnalyse(p, 25.0L, 8.0L, 2e5L, 3.0L, true, TPanelarithmetik::Double);
+        benchmark::DoNotOptimize(e);
+    }
+}
+BENCHMARK(StreifenAnalyseMitKlappeDouble)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
 void EinPanelVerfahren(benchmark::State& state)
 {
     TProfil p = Naca2412();
