@@ -16,6 +16,10 @@ constexpr R PiIn = std::numbers::pi_v<R>;
 /// Systems up to this many unknowns keep their matrix memory for the next solve on the thread.
 constexpr int MaxBehalteneUnbekannte = 500;
 
+/// Contours up to this many points keep their pair coefficients for the next solve on the thread
+/// (the strips' contours have about 63; 200 points keep at most 2.5 MB in Extended).
+constexpr int MaxNachgefuehrtePunkte = 200;
+
 // Dense square matrix in rows, of Extended or double.
 template <class R>
 class TQuadratmatrix {
@@ -334,7 +338,7 @@ template <class R>
 void PanelVerfahrenIn(TProfil& profil, Extended alfa)
 {
     thread_local TPanelsystem::TSystem<R> system;
-    system.Aufbauen(profil.Punkte(), profil.Anzahl() <= MaxBehalteneUnbekannte);
+    system.Aufbauen(profil.Punkte(), profil.Anzahl() <= MaxNachgefuehrtePunkte);
     system.Loesen(profil, alfa);
     if (system.Anzahl > MaxBehalteneUnbekannte) system.Freigeben();
 }

@@ -17,8 +17,9 @@ struct TPanelKraefte {
 };
 
 /// The most points the panel method takes from a profile file. It solves a dense system of the
-/// point count in long double, so its time grows with the cube of the count: 2001 points take about
-/// 11 s per angle on a two-core machine, a 10,000-point file would take twenty minutes per angle.
+/// point count in long double, so its time grows with the cube of the count: a system of 2001 points
+/// takes about 11 s on a two-core machine, one of 10,000 points would take twenty minutes (every
+/// angle of one contour is then solved from it, see TPanelsystem).
 /// Airfoil files for model aircraft have a few hundred points.
 inline constexpr int PanelverfahrenHoechstpunkte = 2001;
 
