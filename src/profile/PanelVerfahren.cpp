@@ -58,11 +58,39 @@ void LUZerlegung(TQuadratmatrix<R>& a, int n, std::vector<int>& index)
     std::vector<R> spalte(n);
     for (int j = 0; j < n; ++j) {
         for (int i = 0; i < n; ++i) spalte[i] = a(i, j);
-        for (int i = 0; i < j; ++i) {
-            const R* zeile = a.Zeile(i);
-            R summe = spalte[i];
-            for (int k = 0; k < i; ++k) summe -= zeile[k] * spalte[k];
-            spalte[i] = summe;
+        // Above the diagonal each row needs the rows before it; four rows at a time share the
+        // terms all four have, and the last three take the new values of the rows before them in
+        // the same order of terms as one by one.
+        int o = 0;
+        for (; o + 3 < j; o += 4) {
+            const R* z0 = a.Zeile(o);
+            const R* z1 = a.Zeile(o + 1);
+            const R* z2 = a.Zeile(o + 2);
+            const R* z3 = a.Zeile(o + 3);
+            R s0 = spalte[o], s1 = spalte[o + 1], s2 = spalte[o + 2], s3 = spalte[o + 3];
+            for (int k = 0; k < o; ++k) {
+                const R c = spalte[k];
+                s0 -= z0[k] * c;
+                s1 -= z1[k] * c;
+                s2 -= z2[k] * c;
+                s3 -= z3[k] * c;
+            }
+            spalte[o] = s0;
+            s1 -= z1[o] * s0;
+            s2 -= z2[o] * s0;
+            s3 -= z3[o] * s0;
+            spalte[o + 1] = s1;
+            s2 -= z2[o + 1] * s1;
+            s3 -= z3[o + 1] * s1;
+            spalte[o + 2] = s2;
+            s3 -= z3[o + 2] * s2;
+            spalte[o + 3] = s3;
+        }
+        for (; o < j; ++o) {
+            const R* zeile = a.Zeile(o);
+            R summe = spalte[o];
+            for (int k = 0; k < o; ++k) summe -= zeile[k] * spalte[k];
+            spalte[o] = summe;
         }
         // The sums of the rows from j on are independent of each other: four at a time keep four
         // subtraction chains in flight instead of one, each in its own order of terms.
@@ -268,25 +296,38 @@ void TPanelsystem::TSystem<R>::Aufbauen(const std::vector<TKoordinate>& punkte, 
 
     an.Nullen(m + 1);
     at.Nullen(m + 1);
-    const auto eintragen = [&](int i, int j, const TPaarkoeffizienten<R>& k) {
-        an(i, j) += k.Cn1;
-        an(i, j + 1) += k.Cn2;
-        at(i, j) += k.Ct1;
-        at(i, j + 1) += k.Ct2;
+    // Row i of AN and AT from the pairs of panel i: entry j is CN1(i, j) added to the zeroed entry
+    // after CN2(i, j - 1) was added to it, each sum exactly as accumulating pair by pair into
+    // the zeroed matrix forms it, but carried in a register instead of through memory.
+    const auto zeileEintragen = [&](int i, const auto& paar) {
+        R* zn = an.Zeile(i);
+        R* zt = at.Zeile(i);
+        R nachN = R(0), nachT = R(0);
+        for (int j = 0; j < m; ++j) {
+            const TPaarkoeffizienten<R> k = paar(j);
+            zn[j] = nachN + k.Cn1;
+            zt[j] = nachT + k.Ct1;
+            nachN = R(0) + k.Cn2;
+            nachT = R(0) + k.Ct2;
+        }
+        zn[m] = nachN;
+        zt[m] = nachT;
     };
     if (merken) {
         paare.resize(static_cast<std::size_t>(m) * m);
         for (int i = 0; i < m; ++i) {
             TPaarkoeffizienten<R>* zeile = &paare[static_cast<std::size_t>(i) * m];
-            for (int j = 0; j < m; ++j) {
-                if (bewegt[i] || bewegt[j]) zeile[j] = Paar(i, j);
-                eintragen(i, j, zeile[j]);
+            if (bewegt[i]) {
+                for (int j = 0; j < m; ++j) zeile[j] = Paar(i, j);
+            } else {
+                for (int j = 0; j < m; ++j)
+                    if (bewegt[j]) zeile[j] = Paar(i, j);
             }
+            zeileEintragen(i, [zeile](int j) { return zeile[j]; });
         }
     } else {
         paare.clear();
-        for (int i = 0; i < m; ++i)
-            for (int j = 0; j < m; ++j) eintragen(i, j, Paar(i, j));
+        for (int i = 0; i < m; ++i) zeileEintragen(i, [this, i](int j) { return Paar(i, j); });
     }
     // Kutta condition: equal and opposite strengths at the two trailing-edge nodes.
     an(m, 0) = R(1);
