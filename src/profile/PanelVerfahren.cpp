@@ -371,10 +371,12 @@ void TPanelsystem::TSystem<R>::Loesen(TProfil& profil, Extended alfa) const
 namespace {
 
 /// One solve on a contour that is used once. The system stays with the thread: a strip analysis
-/// solves three contours in a row, which share their displacement-thickened shape and differ only
-/// where the flow separates, so the pairs of panels that did not move keep their coefficients (the
-/// logarithms and arc tangents are most of the work), and faulting in fresh pages for every solve
-/// would cost about a third of the time. Large systems give their memory back.
+/// solves three contours in a row, which share their displacement-thickened shape and differ where
+/// the flow separates, so the pairs of panels that did not move keep their coefficients (the
+/// logarithms and arc tangents are most of the work; near stall the separated side is most of the
+/// contour, and the example sailplane's strips keep about a tenth of their pairs), and faulting in
+/// fresh pages for every solve would cost about a third of the time. Large systems give their
+/// memory back.
 template <class R>
 void PanelVerfahrenIn(TProfil& profil, Extended alfa)
 {
