@@ -106,8 +106,54 @@ std::string RealToText(Extended wert, int breite, int dezimalen, char trennzeich
     return text;
 }
 
+namespace {
+
+// 128 bits hold the 64-bit mantissa times any power of ten up to 10^18.
+__extension__ typedef unsigned __int128 TBreit;
+
+/// |wert| · 10^dezimalen rounded to the nearest whole number, ties to even, computed exactly from the
+/// 64-bit mantissa in 128-bit integers: the number the fixed-point text of `wert` shows without its
+/// point. False where that would not fit (then the text itself decides).
+bool Dezimalstellen(Extended wert, int dezimalen, unsigned long long& n)
+{
+    if (dezimalen < 0 || dezimalen > 18 || !std::isfinite(wert)) return false;
+    unsigned long long zehn = 1;
+    for (int i = 0; i < dezimalen; ++i) zehn *= 10;
+    int e = 0;
+    const Extended f = std::frexp(std::fabs(wert), &e);
+    // |wert| = m · 2^(e - 64) with the whole mantissa m.
+    const auto m = static_cast<unsigned long long>(std::ldexp(f, 64));
+    const TBreit p = static_cast<TBreit>(m) * zehn;  // below 2^124
+    const int schiebung = 64 - e;
+    TBreit q = 0;
+    if (schiebung <= 0) {
+        if (-schiebung > 60 || (p >> (124 + schiebung)) != 0) return false;
+        q = p << -schiebung;
+    } else if (schiebung < 126) {
+        q = p >> schiebung;
+        const TBreit rest = p - (q << schiebung);
+        const TBreit halb = static_cast<TBreit>(1) << (schiebung - 1);
+        if (rest > halb || (rest == halb && (q & 1) != 0)) ++q;
+    }  // else below half a unit of the last decimal: 0
+    if (q >> 62 != 0) return false;
+    n = static_cast<unsigned long long>(q);
+    return true;
+}
+
+}  // namespace
+
 Extended RoundReal(int dezimalen, Extended wert)
 {
+    // The text of `wert` read back, without writing it: the rounded decimal number over its power of
+    // ten, both exact in Extended, divided once, is the nearest Extended as the reader would give it.
+    unsigned long long n = 0;
+    if (Dezimalstellen(wert, dezimalen, n)) {
+        if (n == 0) return 0.0L;
+        Extended zehn = 1.0L;
+        for (int i = 0; i < dezimalen; ++i) zehn *= 10.0L;
+        const Extended betrag = static_cast<Extended>(n) / zehn;
+        return wert < 0.0L ? -betrag : betrag;
+    }
     const std::string text = RealToText(wert, 0, dezimalen, '.');
     if (text == "+Inf" || text == "-Inf") return 1e18L;
     if (text == "NaN") return wert;
