@@ -12,6 +12,7 @@
 #include "geometry/Flaechenbau.h"
 #include "geometry/Gitterbau.h"
 #include "geometry/Parameteraenderungen.h"
+#include "model/Eingabegrenzen.h"
 #include "model/Endwerte.h"
 #include "model/Modellbearbeitung.h"
 #include "profile/T_Profil.h"
@@ -350,11 +351,24 @@ bool SegmentLoeschen(TBearbeitung& b)
     return true;
 }
 
+namespace {
+
+/// Whether both pieces of a split keep a width the scene file can hold (it writes 5 decimals): a
+/// narrower piece would be written as 0 and make the file, and the undo snapshot, unreadable.
+bool Teilbar(Extended links, Extended rechts)
+{
+    return WertZulaessig(TEingabefeld::Segmentbreite, RoundReal(5, links)) &&
+           WertZulaessig(TEingabefeld::Segmentbreite, RoundReal(5, rechts));
+}
+
+}  // namespace
+
 bool SegmentSplitten(TBearbeitung& b, Extended anteil, TTeilungstiefe tiefe)
 {
     TFLAECHE* f = AktuelleFlaeche(b);
     const TSEGMENT* s = AktuellesSegment(b);
     if (!f || !s || s->Segmentbreite == 0.0L || !(anteil > 0.0L && anteil < 1.0L)) return false;
+    if (!Teilbar(anteil * s->Segmentbreite, (1.0L - anteil) * s->Segmentbreite)) return false;
     Splitten(*f, f->AktuellesSegment, anteil, (1.0L - anteil) * s->Segmentbreite, tiefe);
     Bearbeitungsende(b, f, true);
     return true;
@@ -373,7 +387,9 @@ bool SegmentBeiYTeilen(TFLAECHE& f, int j, Extended m, TTeilungstiefe tiefe)
     const Extended o = (m - yL) / std::fabs(w);
     // A position at an end or outside the segment would leave a piece of no or of the wrong width.
     if (!(o > 0.0L && o < 1.0L) || m == yL || m == yR) return false;
-    Splitten(f, j, o, w * (yR - m) / std::fabs(w), tiefe);
+    const Extended rechts = w * (yR - m) / std::fabs(w);
+    if (!Teilbar(o * w, rechts)) return false;
+    Splitten(f, j, o, rechts, tiefe);
     return true;
 }
 

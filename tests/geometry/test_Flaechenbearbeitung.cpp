@@ -167,6 +167,9 @@ TEST(Flaechenbearbeitung, SplitIsRefusedWhereItCannotCut)
     EXPECT_FALSE(SegmentSplitten(b, 1.0L, TTeilungstiefe::HinterkanteGerade));
     EXPECT_FALSE(SegmentSplittenPosY(b, yR, TTeilungstiefe::HinterkanteGerade));        // marker at the end
     EXPECT_FALSE(SegmentSplittenPosY(b, yR + 0.1L, TTeilungstiefe::HinterkanteGerade));  // outside
+    // A piece narrower than the scene file's 5 decimals hold would be written as width 0.
+    EXPECT_FALSE(SegmentSplittenPosY(b, yR - 0.000004L, TTeilungstiefe::HinterkanteGerade));
+    EXPECT_FALSE(SegmentSplitten(b, 1e-24L, TTeilungstiefe::ProfiltiefeLinearHalten));
     EXPECT_EQ(szene->Flugzeug->Flaechen.Get(0)->Segmente.Count(), 1);
     ASSERT_TRUE(SegmentSplittenPosY(b, 0.125L, TTeilungstiefe::HinterkanteGerade));
     EXPECT_TRUE(NaheL(szene->Flugzeug->Flaechen.Get(0)->Segmente.Get(0)->Segmentbreite, 0.125L, 1e-15L));
