@@ -20,7 +20,7 @@ constexpr double GA = 6.7;
 TSekundaer Sekundaer(TArt art, const TStation& s, double re)
 {
     TSekundaer k;
-    const double hmin = art == TArt::Laminar ? HkMinLaminar : HkMinTurbulent;
+    const double hmin = art == TArt::Laminar ? HkMinLaminar : art == TArt::Turbulent ? HkMinTurbulent : HkMinNachlauf;
     const double h = s.DeltaStern / s.Theta;
     k.Hk = std::max(h, hmin);
     k.ReTheta = std::max(re * s.Ue * s.Theta, 1e-3);

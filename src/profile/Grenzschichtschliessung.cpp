@@ -41,7 +41,7 @@ double CdLaminar(double hk, double reTheta)
 
 double HSternTurbulent(double hk, double reTheta)
 {
-    hk = std::max(hk, HkMinTurbulent);
+    hk = std::max(hk, HkMinNachlauf);
     reTheta = std::max(reTheta, 200.0);
     const double h0 = reTheta > 400.0 ? 3.0 + 400.0 / reTheta : 4.0;
     const double basis = 1.505 + 4.0 / reTheta;
@@ -53,14 +53,14 @@ double HSternTurbulent(double hk, double reTheta)
 
 double CfTurbulent(double hk, double reTheta)
 {
-    hk = std::max(hk, HkMinTurbulent);
+    hk = std::max(hk, HkMinNachlauf);
     const double lg = std::log10(std::max(reTheta, 100.0));
     return 0.3 * std::exp(-1.33 * hk) / std::pow(lg, 1.74 + 0.31 * hk) + 0.00011 * (std::tanh(4.0 - hk / 0.875) - 1.0);
 }
 
 double UsTurbulent(double hk, double hStern, double h, bool nachlauf)
 {
-    hk = std::max(hk, HkMinTurbulent);
+    hk = std::max(hk, HkMinNachlauf);
     double us = 0.5 * hStern * (1.0 - 4.0 / 3.0 * (hk - 1.0) / h);
     if (nachlauf) us = std::min(us, 0.99995);
     return std::min(us, 0.98);
@@ -68,7 +68,7 @@ double UsTurbulent(double hk, double hStern, double h, bool nachlauf)
 
 double CtauGleichgewicht(double hk, double hStern, double h, double us, bool nachlauf)
 {
-    hk = std::max(hk, HkMinTurbulent);
+    hk = std::max(hk, HkMinNachlauf);
     // The wake relaxes to a lower shear stress than a wall layer of the same shape.
     const double faktor = nachlauf ? 0.9 * 0.9 : 1.0;
     return faktor * hStern * 0.015 / (1.0 - us) * (hk - 1.0) * (hk - 1.0) * (hk - 1.0) / (hk * hk * h);
@@ -84,7 +84,7 @@ double HZweiStern(double hk, double mach) { return (0.064 / (hk - 0.8) + 0.251) 
 
 double Dicke(double theta, double deltaStern)
 {
-    const double hk = std::max(deltaStern / theta, HkMinTurbulent);
+    const double hk = std::max(deltaStern / theta, HkMinNachlauf);
     return theta * (3.15 + 1.72 / (hk - 1.0)) + deltaStern;
 }
 
@@ -124,7 +124,7 @@ double Anfachungsrate(double hk, double theta, double reTheta)
 
 double CtauUmschlag(double hk, double ctauGleichgewicht)
 {
-    hk = std::max(hk, HkMinTurbulent);
+    hk = std::max(hk, HkMinNachlauf);
     return std::min(1.8 * std::exp(-3.3 / (hk - 1.0)), 1.0) * ctauGleichgewicht;
 }
 

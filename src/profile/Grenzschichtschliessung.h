@@ -10,6 +10,8 @@ namespace grenzschicht {
 /// Smallest kinematic shape factors the closures accept (laminar, turbulent and wake).
 inline constexpr double HkMinLaminar = 1.02;
 inline constexpr double HkMinTurbulent = 1.05;
+/// The far wake approaches H = 1.
+inline constexpr double HkMinNachlauf = 1.00005;
 
 /// Energy shape factor H* = theta*/theta of a laminar layer.
 double HSternLaminar(double hk);

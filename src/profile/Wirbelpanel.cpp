@@ -73,14 +73,14 @@ void TWirbelpanel::Aufbauen()
     system_(n, n - 1) = 1.0;
     if (spitz_) {
         // First and last node coincide and would give the same equation twice: instead the
-        // strength at the edge follows the curvature of its neighbours on both sides.
+        // speed at the edge is the mean of its straight extrapolations from either side.
         for (int j = 0; j <= n; ++j) system_(n - 1, j) = 0.0;
         system_(n - 1, 0) = 1.0;
         system_(n - 1, 1) = -2.0;
         system_(n - 1, 2) = 1.0;
-        system_(n - 1, n - 1) += 1.0;
-        system_(n - 1, n - 2) += -2.0;
-        system_(n - 1, n - 3) += 1.0;
+        system_(n - 1, n - 1) += -1.0;
+        system_(n - 1, n - 2) += 2.0;
+        system_(n - 1, n - 3) += -1.0;
     }
     if (!system_.Zerlegen()) return;
 

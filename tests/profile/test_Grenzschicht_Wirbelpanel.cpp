@@ -74,3 +74,21 @@ TEST(GrenzschichtWirbelpanel, DegenerateContourIsNotSolved)
     const TWirbelpanel w({1.0, 0.5, 0.0}, {0.0, 0.1, 0.0});
     EXPECT_FALSE(w.Gueltig());
 }
+
+// On a closed trailing edge the two edge nodes coincide; the speed there comes from the
+// neighbours on both sides. A symmetric section at zero incidence once left it undetermined.
+TEST(GrenzschichtWirbelpanel, ClosedTrailingEdgeSpeedFollowsItsNeighbours)
+{
+    const TProfil naca0012 = NacaProfil("0012", 80, true);
+    const TWirbelpanel w(naca0012);
+    ASSERT_TRUE(w.Gueltig());
+    ASSERT_TRUE(w.SpitzeEndleiste());
+    for (double alfa : {0.0, 4.0}) {
+        SCOPED_TRACE(alfa);
+        const std::vector<double> g = w.Gamma(alfa);
+        const int n = w.Anzahl();
+        const double oben = 2.0 * g[1] - g[2], unten = 2.0 * g[n - 2] - g[n - 3];
+        EXPECT_NEAR(g[0], 0.5 * (oben - unten), 1e-9);
+        EXPECT_LT(std::fabs(g[0]), std::fabs(g[3]));
+    }
+}
