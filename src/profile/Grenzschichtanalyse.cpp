@@ -128,26 +128,24 @@ void TGrenzschichtanalyse::EinflussAufbauen()
     const std::vector<double>& px = panel_.X();
     const std::vector<double>& py = panel_.Y();
 
-    // Source elements: the contour panels 0 .. n-2, then one segment per wake node, centred on it.
-    const int ep = n - 1;
-    std::vector<double> ea(2 * (ep + nw)), eb(2 * (ep + nw));
-    std::vector<double> elen(ep + nw);
+    // Source elements: the contour panels 0 .. n-2, then the wake panels between its nodes, each
+    // of constant strength.
+    const int ep = n - 1, ne = ep + nw - 1;
+    std::vector<double> ea(2 * ne), eb(2 * ne), elen(ne);
     for (int j = 0; j < ep; ++j) {
         ea[2 * j] = px[j];
         ea[2 * j + 1] = py[j];
         eb[2 * j] = px[j + 1];
         eb[2 * j + 1] = py[j + 1];
     }
-    for (int w = 0; w < nw; ++w) {
-        const double s0 = w == 0 ? 0.0 : 0.5 * (ws_[w - 1] + ws_[w]);
-        const double s1 = w == nw - 1 ? ws_[w] + 0.5 * (ws_[w] - ws_[w - 1]) : 0.5 * (ws_[w] + ws_[w + 1]);
+    for (int w = 0; w + 1 < nw; ++w) {
         const int e = ep + w;
-        ea[2 * e] = wx_[0] + s0 * wtx_;
-        ea[2 * e + 1] = wy_[0] + s0 * wty_;
-        eb[2 * e] = wx_[0] + s1 * wtx_;
-        eb[2 * e + 1] = wy_[0] + s1 * wty_;
+        ea[2 * e] = wx_[w];
+        ea[2 * e + 1] = wy_[w];
+        eb[2 * e] = wx_[w + 1];
+        eb[2 * e + 1] = wy_[w + 1];
     }
-    for (int e = 0; e < ep + nw; ++e) elen[e] = std::hypot(eb[2 * e] - ea[2 * e], eb[2 * e + 1] - ea[2 * e + 1]);
+    for (int e = 0; e < ne; ++e) elen[e] = std::hypot(eb[2 * e] - ea[2 * e], eb[2 * e + 1] - ea[2 * e + 1]);
 
     // Node of the contour -> station, and the sign that turns the sheet strength into Ue.
     std::vector<int> station(n);
@@ -157,23 +155,36 @@ void TGrenzschichtanalyse::EinflussAufbauen()
         vorzeichen[i] = i <= stauPanel_ ? -1.0 : 1.0;
     }
 
-    // Tangential speed at the wake nodes per unit sheet strength at each contour node.
-    std::vector<std::vector<double>> vw(nw, std::vector<double>(n, 0.0));
+    // The speed of constant-strength sources is singular at the ends of their panels, so the wake's
+    // speeds are taken at the panel midpoints; a wake node gets the mean of its two neighbours.
+    const int nm = nw - 1;
+    std::vector<double> mx(nm), my(nm);
+    for (int k = 0; k < nm; ++k) {
+        mx[k] = 0.5 * (wx_[k] + wx_[k + 1]);
+        my[k] = 0.5 * (wy_[k] + wy_[k + 1]);
+    }
+    const auto knotenwert = [nm](const std::vector<double>& mitte, int w) {
+        if (w >= nm) return mitte[nm - 1];
+        return 0.5 * (mitte[w - 1] + mitte[w]);
+    };
+
+    // Tangential speed at the wake midpoints per unit sheet strength at each contour node.
+    std::vector<std::vector<double>> vw(nm, std::vector<double>(n, 0.0));
     const double h = 1e-6 * panel_.Sehne();
-    for (int w = 1; w < nw; ++w)
+    for (int k = 0; k < nm; ++k)
         for (int j = 0; j + 1 < n; ++j) {
             double a1, b1, a2, b2, a3, b3, a4, b4;
-            panel_.PsiWirbel(j, wx_[w], wy_[w] + h, a1, b1);
-            panel_.PsiWirbel(j, wx_[w], wy_[w] - h, a2, b2);
-            panel_.PsiWirbel(j, wx_[w] + h, wy_[w], a3, b3);
-            panel_.PsiWirbel(j, wx_[w] - h, wy_[w], a4, b4);
+            panel_.PsiWirbel(j, mx[k], my[k] + h, a1, b1);
+            panel_.PsiWirbel(j, mx[k], my[k] - h, a2, b2);
+            panel_.PsiWirbel(j, mx[k] + h, my[k], a3, b3);
+            panel_.PsiWirbel(j, mx[k] - h, my[k], a4, b4);
             const double ua = (a1 - a2) / (2.0 * h), ub = (b1 - b2) / (2.0 * h);
             const double va = -(a3 - a4) / (2.0 * h), vb = -(b3 - b4) / (2.0 * h);
-            vw[w][j] += ua * wtx_ + va * wty_;
-            vw[w][j + 1] += ub * wtx_ + vb * wty_;
+            vw[k][j] += ua * wtx_ + va * wty_;
+            vw[k][j + 1] += ub * wtx_ + vb * wty_;
         }
 
-    // Flux of each element per unit mass defect of each station (at most a few per station).
+    // Flux of each element per unit mass defect of each station.
     struct TAnteil {
         int element;
         double faktor;
@@ -195,44 +206,40 @@ void TGrenzschichtanalyse::EinflussAufbauen()
     }
     // The wake's own flux starts above the defect the contour already emitted.
     const int w0 = nu + nl;
-    for (int w = 0; w < nw; ++w) {
-        const int e = ep + w;
-        const int links = std::max(w - 1, 0), rechts = std::min(w + 1, nw - 1);
-        anteile[w0 + rechts].push_back({e, 0.5});
-        anteile[w0 + links].push_back({e, -0.5});
+    for (int w = 0; w + 1 < nw; ++w) {
+        anteile[w0 + w + 1].push_back({ep + w, 1.0});
+        anteile[w0 + w].push_back({ep + w, -1.0});
     }
 
-    // Stream function at the contour nodes and tangential speed at the wake nodes per unit
+    // Stream function at the contour nodes and tangential speed at the wake midpoints per unit
     // source strength of each element.
-    std::vector<std::vector<double>> psi(ep + nw, std::vector<double>(n));
-    std::vector<std::vector<double>> vq(ep + nw, std::vector<double>(nw, 0.0));
-    for (int e = 0; e < ep + nw; ++e) {
+    std::vector<std::vector<double>> psi(ne, std::vector<double>(n));
+    std::vector<std::vector<double>> vq(ne, std::vector<double>(nm, 0.0));
+    for (int e = 0; e < ne; ++e) {
         for (int i = 0; i < n; ++i) psi[e][i] = TWirbelpanel::PsiQuelle(ea[2 * e], ea[2 * e + 1], eb[2 * e], eb[2 * e + 1], px[i], py[i]);
-        for (int w = 1; w < nw; ++w) {
+        for (int k = 0; k < nm; ++k) {
             double u, v;
-            VQuelle(ea[2 * e], ea[2 * e + 1], eb[2 * e], eb[2 * e + 1], wx_[w], wy_[w], u, v);
-            vq[e][w] = u * wtx_ + v * wty_;
+            VQuelle(ea[2 * e], ea[2 * e + 1], eb[2 * e], eb[2 * e + 1], mx[k], my[k], u, v);
+            vq[e][k] = u * wtx_ + v * wty_;
         }
     }
 
     d_.assign(gesamt, std::vector<double>(gesamt, 0.0));
-    std::vector<double> psiZ(n);
+    std::vector<double> psiZ(n), mitte(nm);
     for (int hStation = 0; hStation < gesamt; ++hStation) {
         if (anteile[hStation].empty()) continue;
         std::fill(psiZ.begin(), psiZ.end(), 0.0);
-        std::vector<double> ueW(nw, 0.0);
+        std::fill(mitte.begin(), mitte.end(), 0.0);
         for (const TAnteil& t : anteile[hStation]) {
             const double sigma = t.faktor / elen[t.element];
             for (int i = 0; i < n; ++i) psiZ[i] += sigma * psi[t.element][i];
-            for (int w = 1; w < nw; ++w) ueW[w] += sigma * vq[t.element][w];
+            for (int k = 0; k < nm; ++k) mitte[k] += sigma * vq[t.element][k];
         }
         const std::vector<double> dGamma = panel_.GammaZusatz(psiZ);
         for (int i = 0; i < n; ++i) d_[station[i]][hStation] = vorzeichen[i] * dGamma[i];
-        for (int w = 1; w < nw; ++w) {
-            double summe = ueW[w];
-            for (int j = 0; j < n; ++j) summe += vw[w][j] * dGamma[j];
-            d_[w0 + w][hStation] = summe;
-        }
+        for (int k = 0; k < nm; ++k)
+            for (int j = 0; j < n; ++j) mitte[k] += vw[k][j] * dGamma[j];
+        for (int w = 1; w < nw; ++w) d_[w0 + w][hStation] = knotenwert(mitte, w);
         d_[w0][hStation] = 0.5 * (d_[station[0]][hStation] + d_[station[n - 1]][hStation]);
     }
 
@@ -240,11 +247,12 @@ void TGrenzschichtanalyse::EinflussAufbauen()
     const std::vector<double> g = panel_.Gamma(wakeAlfa_);
     ueInviszid_.assign(gesamt, 0.0);
     for (int i = 0; i < n; ++i) ueInviszid_[station[i]] = vorzeichen[i] * g[i];
-    for (int w = 1; w < nw; ++w) {
+    for (int k = 0; k < nm; ++k) {
         double summe = wtx_ * std::cos(wakeAlfa_ / GradJeRad) + wty_ * std::sin(wakeAlfa_ / GradJeRad);
-        for (int j = 0; j < n; ++j) summe += vw[w][j] * g[j];
-        ueInviszid_[w0 + w] = summe;
+        for (int j = 0; j < n; ++j) summe += vw[k][j] * g[j];
+        mitte[k] = summe;
     }
+    for (int w = 1; w < nw; ++w) ueInviszid_[w0 + w] = knotenwert(mitte, w);
     ueInviszid_[w0] = 0.5 * (ueInviszid_[station[0]] + ueInviszid_[station[n - 1]]);
 }
 
@@ -509,22 +517,47 @@ bool TGrenzschichtanalyse::Newton(double /*alfaGrad*/, int& iterationen)
                 faktor = std::min(faktor, 0.5 * c_[g] / std::fabs(dc));
         }
         if (!std::isfinite(faktor)) return false;
+        // Backtracking: a step that raises the sum of squared residuals is halved.
+        const auto restQuadrate = [&]() {
+            double summe = 0.0;
+            for (int g = 0; g < gesamt; ++g) {
+                int liste[3];
+                const int anzahl = beteiligte(g, liste);
+                TStation st[3];
+                for (int q = 0; q < anzahl; ++q) st[q] = Station(liste[q]);
+                const TResiduen rr = residuen(g, st);
+                summe += rr[0] * rr[0] + rr[1] * rr[1] + rr[2] * rr[2];
+            }
+            return summe;
+        };
+        const double vorherQuadrate = restQuadrate();
+        const std::vector<double> c0 = c_, th0 = th_, m0 = m_;
         double aenderung = 0.0;
-        for (int g = 0; g < gesamt; ++g) {
-            const double dc = faktor * r[3 * g], dth = faktor * r[3 * g + 1], dm = faktor * r[3 * g + 2];
-            aenderung = std::max({aenderung, std::fabs(dth) / th_[g], std::fabs(dm) / m_[g],
-                                  std::fabs(dc) / std::max(std::fabs(c_[g]), 1.0)});
-            c_[g] += dc;
-            th_[g] += dth;
-            m_[g] += dm;
-        }
-        UeAktualisieren();
-        for (int g = 0; g < gesamt; ++g) {
-            const bool laminar = g < w0 && ((g < nu_ && g < umschlag_[0]) || (g >= nu_ && g - nu_ < umschlag_[1]));
-            const double hMin = laminar ? HkMinLaminar : g >= w0 ? HkMinNachlauf : HkMinTurbulent;
-            m_[g] = std::max(m_[g], hMin * th_[g] * ue_[g]);
-            if (!laminar) c_[g] = std::max(c_[g], 1e-4);
-            else c_[g] = std::max(c_[g], 0.0);
+        for (int versuch = 0; versuch < 6; ++versuch) {
+            c_ = c0;
+            th_ = th0;
+            m_ = m0;
+            aenderung = 0.0;
+            for (int g = 0; g < gesamt; ++g) {
+                const double dc = faktor * r[3 * g], dth = faktor * r[3 * g + 1], dm = faktor * r[3 * g + 2];
+                aenderung = std::max({aenderung, std::fabs(dth) / th_[g], std::fabs(dm) / m_[g],
+                                      std::fabs(dc) / std::max(std::fabs(c_[g]), 1.0)});
+                c_[g] += dc;
+                th_[g] += dth;
+                m_[g] += dm;
+            }
+            UeAktualisieren();
+            for (int g = 0; g < gesamt; ++g) {
+                const bool laminar = g < w0 && ((g < nu_ && g < umschlag_[0]) || (g >= nu_ && g - nu_ < umschlag_[1]));
+                const double hMin = laminar ? HkMinLaminar : g >= w0 ? HkMinNachlauf : HkMinTurbulent;
+                m_[g] = std::max(m_[g], hMin * th_[g] * ue_[g]);
+                if (!laminar) c_[g] = std::max(c_[g], 1e-4);
+                else c_[g] = std::max(c_[g], 0.0);
+            }
+            UeAktualisieren();
+            const double nachher = restQuadrate();
+            if (std::isfinite(nachher) && (nachher <= vorherQuadrate || vorherQuadrate < 1e-20)) break;
+            faktor *= 0.5;
         }
 
         // Move the transition point by one station where N says so.
