@@ -156,17 +156,15 @@ void TGrenzschichtanalyse::EinflussAufbauen()
     }
 
     // The speed of constant-strength sources is singular at the ends of their panels, so the wake's
-    // speeds are taken at the panel midpoints; a wake node gets the mean of its two neighbours.
+    // speeds are taken at the panel midpoints: a wake node gets the speed half a panel upstream.
+    // The mean of both neighbouring midpoints would not see a saw-tooth of the mass defect.
     const int nm = nw - 1;
     std::vector<double> mx(nm), my(nm);
     for (int k = 0; k < nm; ++k) {
         mx[k] = 0.5 * (wx_[k] + wx_[k + 1]);
         my[k] = 0.5 * (wy_[k] + wy_[k + 1]);
     }
-    const auto knotenwert = [nm](const std::vector<double>& mitte, int w) {
-        if (w >= nm) return mitte[nm - 1];
-        return 0.5 * (mitte[w - 1] + mitte[w]);
-    };
+    const auto knotenwert = [](const std::vector<double>& mitte, int w) { return mitte[w - 1]; };
 
     // Tangential speed at the wake midpoints per unit sheet strength at each contour node.
     std::vector<std::vector<double>> vw(nm, std::vector<double>(n, 0.0));
@@ -240,6 +238,8 @@ void TGrenzschichtanalyse::EinflussAufbauen()
         for (int k = 0; k < nm; ++k)
             for (int j = 0; j < n; ++j) mitte[k] += vw[k][j] * dGamma[j];
         for (int w = 1; w < nw; ++w) d_[w0 + w][hStation] = knotenwert(mitte, w);
+        d_[station[0]][hStation] = d_[station[1]][hStation];
+        d_[station[n - 1]][hStation] = d_[station[n - 2]][hStation];
         d_[w0][hStation] = 0.5 * (d_[station[0]][hStation] + d_[station[n - 1]][hStation]);
     }
 
@@ -247,6 +247,11 @@ void TGrenzschichtanalyse::EinflussAufbauen()
     const std::vector<double> g = panel_.Gamma(wakeAlfa_);
     ueInviszid_.assign(gesamt, 0.0);
     for (int i = 0; i < n; ++i) ueInviszid_[station[i]] = vorzeichen[i] * g[i];
+    // The layer at a trailing-edge node takes the speed of the node before it. The sheet strength
+    // at the edge is extrapolated from its neighbours and answers a thicker layer at the edge with
+    // a lower speed, the opposite of the flow; with it the coupled equations have no solution.
+    ueInviszid_[station[0]] = ueInviszid_[station[1]];
+    ueInviszid_[station[n - 1]] = ueInviszid_[station[n - 2]];
     for (int k = 0; k < nm; ++k) {
         double summe = wtx_ * std::cos(wakeAlfa_ / GradJeRad) + wty_ * std::sin(wakeAlfa_ / GradJeRad);
         for (int j = 0; j < n; ++j) summe += vw[k][j] * g[j];
