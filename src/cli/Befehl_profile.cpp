@@ -26,6 +26,7 @@
 #include "common/Fehler.h"
 #include "evaluation/Profilauswertung.h"
 #include "common/Zahlentext.h"
+#include "profile/Grenzschichtanalyse.h"
 #include "profile/PanelVerfahren.h"
 #include "profile/Profilbeiwerte.h"
 #include "profile/Streifenanalyse.h"
@@ -371,6 +372,73 @@ int ProfilBefehl(const TProfilOptionen& optionen)
     return 1;
 }
 
+// The viscous analysis (--modell grenzschicht): one row per angle; an angle whose Newton iteration
+// does not converge shows no numbers and makes the command fail.
+int GrenzschichtBefehl(const TProfilOptionen& optionen, double nKrit)
+{
+    if (optionen.Alpha.empty() || optionen.Re.empty())
+        throw EVelionFehler(Sprachwahl("--modell grenzschicht braucht --alpha und --re",
+                                       "--modell grenzschicht needs --alpha and --re"));
+    const Extended re = LiesZahl(optionen.Re, "--re");
+    if (!(re > 0.0L) || !std::isfinite(re))
+        throw EVelionFehler(Sprachwahl("--re erwartet eine positive Reynoldszahl, nicht \"",
+                                       "--re expects a positive Reynolds number, not \"") + optionen.Re + "\"");
+    if (!(nKrit > 0.0) || !std::isfinite(nKrit))
+        throw EVelionFehler(Sprachwahl("--ncrit erwartet eine positive Zahl", "--ncrit expects a positive number"));
+    const std::vector<Extended> winkel = Winkelliste(optionen.Alpha);
+    TProfil profil;
+    for (const std::string& h : profil.LoadDat(optionen.Datei)) std::cerr << Sprachwahl("Warnung: ", "Warning: ") << h << '\n';
+    TGrenzschichtanalyse analyse(profil, static_cast<double>(re), nKrit);
+    if (!analyse.Gueltig())
+        throw EVelionFehler(optionen.Datei + Sprachwahl(": die Kontur ergibt kein lösbares Panelsystem",
+                                                        ": the contour gives no solvable panel system"));
+    std::vector<TGrenzschichtpunkt> punkte;
+    for (const Extended a : winkel) punkte.push_back(analyse.Rechnen(static_cast<double>(a)));
+    int offen = 0;
+    for (const TGrenzschichtpunkt& p : punkte) offen += p.Konvergiert ? 0 : 1;
+    if (optionen.Json) {
+        nlohmann::json liste = nlohmann::json::array();
+        for (const TGrenzschichtpunkt& p : punkte) {
+            nlohmann::json j;
+            j["Alfa"] = p.Alfa;
+            j["Konvergiert"] = p.Konvergiert;
+            for (const auto& [name, wert] : {std::pair<const char*, double>{"Ca", p.Ca}, {"Cw", p.Cw}, {"Cwp", p.Cwp}, {"Cm", p.Cm},
+                                             {"XUmschlagOben", p.XUmschlagOben}, {"XUmschlagUnten", p.XUmschlagUnten}})
+                j[name] = p.Konvergiert ? nlohmann::json(wert) : nlohmann::json(nullptr);
+            liste.push_back(j);
+        }
+        nlohmann::json j;
+        j["Titel"] = profil.Titel;
+        j["Dateiname"] = profil.Dateiname;
+        j["Modell"] = "grenzschicht";
+        j["Re"] = static_cast<double>(re);
+        j["NKrit"] = nKrit;
+        j["Polare"] = liste;
+        std::cout << JsonText(j) << '\n';
+    } else {
+        std::cout << Sprachwahl("Titel: ", "Title: ") << profil.Titel << '\n'
+                  << Sprachwahl("Grenzschichtmodell, Re = ", "Boundary-layer model, Re = ") << RealToText(re, 0, 0)
+                  << ", NKrit = " << RealToText(nKrit, 0, 2) << '\n';
+        const std::vector<std::string> kopf = {"Alfa", "Ca", "Cw", "Cwp", "Cm", "XUmschlagOben", "XUmschlagUnten", "Konvergiert"};
+        for (const std::string& k : kopf) std::cout << std::setw(static_cast<int>(k.size()) + 2 > 11 ? static_cast<int>(k.size()) + 2 : 11) << k;
+        std::cout << '\n';
+        for (const TGrenzschichtpunkt& p : punkte) {
+            const double werte[] = {p.Alfa, p.Ca, p.Cw, p.Cwp, p.Cm, p.XUmschlagOben, p.XUmschlagUnten};
+            for (std::size_t k = 0; k < 7; ++k) {
+                const int breite = static_cast<int>(kopf[k].size()) + 2 > 11 ? static_cast<int>(kopf[k].size()) + 2 : 11;
+                std::cout << std::setw(breite) << (k == 0 || p.Konvergiert ? RealToText(werte[k], 0, 5) : std::string("-"));
+            }
+            std::cout << std::setw(13) << (p.Konvergiert ? Sprachwahl("ja", "yes") : Sprachwahl("nein", "no")) << '\n';
+        }
+    }
+    if (offen == 0) return 0;
+    std::cerr << Aufruftext(302, "Fehler: %1",
+                            {optionen.Datei + ": " + std::to_string(offen) + Sprachwahl(" von ", " of ") + std::to_string(punkte.size()) +
+                             Sprachwahl(" Winkeln nicht konvergiert", " angles not converged")})
+              << '\n';
+    return 1;
+}
+
 }  // namespace
 
 void RegistriereProfile(CLI::App& app, TLauf& lauf)
@@ -394,5 +462,18 @@ void RegistriereProfile(CLI::App& app, TLauf& lauf)
                                   "schnell: panel method in double (default); genau: everything in Extended"))
         ->check(CLI::IsMember({"schnell", "genau"}));
     SpracheOptionHinzufuegen(*befehl, optionen->Sprache);
-    befehl->callback([optionen, &lauf] { lauf = [optionen] { return ProfilBefehl(*optionen); }; });
+    auto modell = std::make_shared<std::string>("streifen");
+    auto nKrit = std::make_shared<double>(9.0);
+    CLI::Option* modellOption =
+        befehl->add_option("--modell", *modell, Sprachwahl("2D-Modell: streifen (Vorgabe) oder grenzschicht (gekoppelte Grenzschicht)",
+                                                           "2D model: streifen (default) or grenzschicht (coupled boundary layer)"))
+            ->check(CLI::IsMember({"streifen", "grenzschicht"}));
+    befehl->add_option("--ncrit", *nKrit, Sprachwahl("Anfachungsgrenze N des e^N-Umschlags (Vorgabe 9)",
+                                                     "amplification limit N of the e^N transition (default 9)"))->needs(modellOption);
+    befehl->callback([optionen, modell, nKrit, &lauf] {
+        if (*modell == "grenzschicht")
+            lauf = [optionen, nKrit] { return GrenzschichtBefehl(*optionen, *nKrit); };
+        else
+            lauf = [optionen] { return ProfilBefehl(*optionen); };
+    });
 }

@@ -623,12 +623,32 @@ TGrenzschichtpunkt TGrenzschichtanalyse::Auswerten(double alfaGrad) const
     const TWirbelpanelBeiwerte b = panel_.Beiwerte(ue, alfaGrad);
     p.Ca = b.Ca;
     p.Cm = b.Cm;
-    p.Cwp = b.Cwp;
     // Squire-Young: the momentum thickness far downstream, where the wake has reached the free
     // stream speed, from the one at the end of the wake.
     const TStation ende = seiten_[2].Stationen.back();
     const double h = ende.DeltaStern / ende.Theta;
     p.Cw = 2.0 * ende.Theta * std::pow(ende.Ue, 0.5 * (h + 5.0)) / panel_.Sehne();
+    // The pressure part is what the skin friction leaves of the total: integrating the surface
+    // pressure would subtract two large numbers of the size of the discretisation error.
+    const double a = alfaGrad / GradJeRad;
+    double reibung = 0.0;
+    for (int seite = 0; seite < 2; ++seite) {
+        const TSeite& s = seiten_[seite];
+        const int umschlag = s.Umschlag;
+        double vorher = 0.0;
+        for (size_t k = 0; k < s.Stationen.size(); ++k) {
+            const TStation& st = s.Stationen[k];
+            const TArt art = static_cast<int>(k) < umschlag ? TArt::Laminar : TArt::Turbulent;
+            const double tau = Sekundaer(art, st, re_).Cf * st.Ue * st.Ue;
+            if (k > 0) {
+                const int i0 = s.Knoten[k - 1], i1 = s.Knoten[k];
+                const double dx = panel_.X()[i1] - panel_.X()[i0], dy = panel_.Y()[i1] - panel_.Y()[i0];
+                reibung += 0.5 * (vorher + tau) * (dx * std::cos(a) + dy * std::sin(a));
+            }
+            vorher = tau;
+        }
+    }
+    p.Cwp = p.Cw - reibung / panel_.Sehne();
     for (int seite = 0; seite < 2; ++seite) {
         const TSeite& s = seiten_[seite];
         double x = panel_.EndleisteX();
