@@ -665,35 +665,91 @@ TGrenzschichtpunkt TGrenzschichtanalyse::Auswerten(double alfaGrad) const
     return p;
 }
 
+bool TGrenzschichtanalyse::Weiterfuehren(double alfaGrad)
+{
+    // The stations of the last solution carried over node by node to the new stagnation point;
+    // nodes that change sides take the state of the first station of their new side.
+    const std::vector<double> g = panel_.Gamma(alfaGrad);
+    const int n = panel_.Anzahl();
+    int nase = 0;
+    for (int i = 0; i < n; ++i)
+        if (panel_.X()[i] == panel_.NaseX() && panel_.Y()[i] == panel_.NaseY()) nase = i;
+    int stau = -1;
+    for (int d = 0; d < n && stau < 0; ++d)
+        for (int j : {nase - d, nase + d})
+            if (j >= 1 && j + 2 < n && g[j] < 0.0 && g[j + 1] >= 0.0) {
+                stau = j;
+                break;
+            }
+    if (stau < 0) return false;
+    const int stauAlt = stauPanel_, nuAlt = nu_;
+    const std::vector<double> cAlt = c_, thAlt = th_, mAlt = m_;
+    const int umschlagAlt[2] = {umschlag_[0], umschlag_[1]};
+    stauPanel_ = stau;
+    nu_ = stau + 1;
+    nl_ = n - nu_;
+    const int gesamt = nu_ + nl_ + nw_;
+    const std::vector<double>& s = panel_.S();
+    sStau_ = s[stau] + (s[stau + 1] - s[stau]) * (-g[stau]) / (g[stau + 1] - g[stau]);
+    NachlaufAufbauen(alfaGrad);
+    EinflussAufbauen();
+    xi_.assign(gesamt, 0.0);
+    c_.assign(gesamt, 0.0);
+    th_.assign(gesamt, 0.0);
+    m_.assign(gesamt, 0.0);
+    ue_.assign(gesamt, 0.0);
+    const auto alteStation = [&](int knoten) {
+        if (knoten <= stauAlt) return knoten <= stau ? stauAlt - knoten : 0;
+        return knoten > stau ? nuAlt + (knoten - stauAlt - 1) : nuAlt;
+    };
+    const double kleinstes = 1e-6 * panel_.Sehne();
+    for (int k = 0; k < gesamt; ++k) {
+        int alt = k;
+        if (k < nu_) {
+            alt = alteStation(stau - k);
+            xi_[k] = std::max(sStau_ - s[stau - k], kleinstes);
+        } else if (k < nu_ + nl_) {
+            alt = alteStation(stau + 1 + (k - nu_));
+            xi_[k] = std::max(s[stau + 1 + (k - nu_)] - sStau_, kleinstes);
+        } else {
+            alt = static_cast<int>(cAlt.size()) - (gesamt - k);
+            xi_[k] = ws_[k - nu_ - nl_];
+        }
+        c_[k] = cAlt[alt];
+        th_[k] = thAlt[alt];
+        m_[k] = mAlt[alt];
+    }
+    // The transition stays at its node.
+    umschlag_[0] = std::clamp(stau - (stauAlt - umschlagAlt[0]), 1, nu_ - 1);
+    umschlag_[1] = std::clamp((stauAlt + 1 + umschlagAlt[1]) - (stau + 1), 1, nl_ - 1);
+    for (int seite = 0; seite < 2; ++seite) {
+        const int start = seite == 0 ? 0 : nu_, anzahl = seite == 0 ? nu_ : nl_;
+        for (int k = 0; k < anzahl; ++k) {
+            const bool laminar = k < umschlag_[seite];
+            double& c = c_[start + k];
+            if (laminar && c < 0.2 && k > 0 && c_[start + k - 1] > c) c = c_[start + k - 1];
+            if (!laminar && c > 0.2) c = 0.03;
+        }
+    }
+    UeAktualisieren();
+    return true;
+}
+
 TGrenzschichtpunkt TGrenzschichtanalyse::Rechnen(double alfaGrad)
 {
     TGrenzschichtpunkt p;
     p.Alfa = alfaGrad;
     if (!panel_.Gueltig()) return p;
-    // A converged solution of a neighbouring angle is the better start when the stagnation point
-    // stays on its panel and the wake is laid out again for the new angle.
-    bool gestartet = false;
-    if (loesungVorhanden_) {
-        const std::vector<double> g = panel_.Gamma(alfaGrad);
-        if (g[stauPanel_] < 0.0 && g[stauPanel_ + 1] >= 0.0) {
-            const std::vector<double>& s = panel_.S();
-            sStau_ = s[stauPanel_] + (s[stauPanel_ + 1] - s[stauPanel_]) * (-g[stauPanel_]) / (g[stauPanel_ + 1] - g[stauPanel_]);
-            NachlaufAufbauen(alfaGrad);
-            EinflussAufbauen();
-            const double kleinstes = 1e-6 * panel_.Sehne();
-            for (int k = 0; k < nu_; ++k) xi_[k] = std::max(sStau_ - s[stauPanel_ - k], kleinstes);
-            for (int k = 0; k < nl_; ++k) xi_[nu_ + k] = std::max(s[stauPanel_ + 1 + k] - sStau_, kleinstes);
-            for (int w = 0; w < nw_; ++w) xi_[nu_ + nl_ + w] = ws_[w];
-            UeAktualisieren();
-            gestartet = true;
-        }
-    }
-    if (!gestartet && !Anfangsloesung(alfaGrad)) {
-        loesungVorhanden_ = false;
-        return p;
-    }
+    // A converged solution of a neighbouring angle is the better start; without one, or when the
+    // iteration from it fails, the layers are marched along the inviscid speeds.
     int iterationen = 0;
-    const bool ok = Newton(alfaGrad, iterationen);
+    bool ok = false;
+    if (loesungVorhanden_ && Weiterfuehren(alfaGrad)) ok = Newton(alfaGrad, iterationen);
+    if (!ok) {
+        int weitere = 0;
+        ok = Anfangsloesung(alfaGrad) && Newton(alfaGrad, weitere);
+        iterationen += weitere;
+    }
     p.Iterationen = iterationen;
     if (!ok) {
         loesungVorhanden_ = false;

@@ -58,6 +58,7 @@ private:
     void NachlaufAufbauen(double alfaGrad);
     void EinflussAufbauen();
     bool Anfangsloesung(double alfaGrad);
+    bool Weiterfuehren(double alfaGrad);
     bool Newton(double alfaGrad, int& iterationen);
     void UeAktualisieren();
     TGrenzschichtpunkt Auswerten(double alfaGrad) const;
