@@ -90,7 +90,10 @@ TResiduen Aehnlichkeitsresiduen(const TStation& s, double m, double re)
 double NLaminarBei(const TStation& s1, const TStation& s2, double re)
 {
     const TSekundaer a = Sekundaer(TArt::Laminar, s1, re);
+    // Behind the transition point s2 holds a turbulent layer, whose small shape factor would
+    // understate the growth: the rate there takes the laminar shape factor of s1.
     TStation l = s2;
+    l.DeltaStern = s2.Theta * s1.DeltaStern / s1.Theta;
     const TSekundaer b = Sekundaer(TArt::Laminar, l, re);
     return s1.C + (s2.Xi - s1.Xi) * 0.5 * (a.Rate + b.Rate);
 }

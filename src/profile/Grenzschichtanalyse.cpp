@@ -17,6 +17,9 @@ constexpr double Pi = std::numbers::pi;
 constexpr double GradJeRad = 57.29577951308232;
 constexpr int NachlaufKnoten = 32;
 constexpr double NachlaufLaenge = 1.0;  // chords
+// Wake speeds are taken at panel midpoints; closer to the edge than this the sources of the last
+// contour panels, singular at the edge, would dominate them.
+constexpr double ErsteNachlaufweite = 0.005;
 
 // Velocity at p of a source of unit strength on the straight segment a-b.
 void VQuelle(double ax, double ay, double bx, double by, double px, double py, double& u, double& v)
@@ -92,7 +95,7 @@ void TGrenzschichtanalyse::NachlaufAufbauen(double alfaGrad)
     // geometrically from the length of the last contour panels.
     const int n = panel_.Anzahl();
     const std::vector<double>& s = panel_.S();
-    const double erstes = 0.5 * ((s[1] - s[0]) + (s[n - 1] - s[n - 2]));
+    const double erstes = std::max(0.5 * ((s[1] - s[0]) + (s[n - 1] - s[n - 2])), ErsteNachlaufweite * panel_.Sehne());
     double lo = 1.0, hi = 2.0;
     const auto laenge = [&](double q) { return erstes * (std::pow(q, NachlaufKnoten - 1) - 1.0) / (q - 1.0); };
     const double ziel = NachlaufLaenge * panel_.Sehne();
