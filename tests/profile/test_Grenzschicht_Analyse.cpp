@@ -12,8 +12,8 @@
 #include "profile/Grenzschichtanalyse.h"
 #include "profile/Wirbelpanel.h"
 
-// NACA 0012 at Re 1e6 and zero incidence, free transition (N 9): wind-tunnel and e^N analyses put
-// the drag near 0.0055 to 0.006 and transition at 60 to 70 % chord on both sides.
+// NACA 0012 at Re 1e6 and zero incidence, free transition (N 9): a wide bracket around the drag
+// and the transition position that measurements and e^N analyses report for this case.
 TEST(GrenzschichtAnalyse, Naca0012AtZeroIncidence)
 {
     const TProfil naca0012 = NacaProfil("0012", 80);
