@@ -465,8 +465,10 @@ void RegistriereProfile(CLI::App& app, TLauf& lauf)
     auto modell = std::make_shared<std::string>("streifen");
     auto nKrit = std::make_shared<double>(9.0);
     CLI::Option* modellOption =
-        befehl->add_option("--modell", *modell, Sprachwahl("2D-Modell: streifen (Vorgabe) oder grenzschicht (gekoppelte Grenzschicht)",
-                                                           "2D model: streifen (default) or grenzschicht (coupled boundary layer)"))
+        befehl->add_option("--modell", *modell, Sprachwahl("2D-Modell: streifen (Vorgabe) oder grenzschicht (gekoppelte Grenzschicht; im Aufbau, "
+                                                           "konvergiert noch nicht bei jedem Profil)",
+                                                           "2D model: streifen (default) or grenzschicht (coupled boundary layer; being "
+                                                           "built, does not converge for every section yet)"))
             ->check(CLI::IsMember({"streifen", "grenzschicht"}));
     befehl->add_option("--ncrit", *nKrit, Sprachwahl("Anfachungsgrenze N des e^N-Umschlags (Vorgabe 9)",
                                                      "amplification limit N of the e^N transition (default 9)"))->needs(modellOption);
