@@ -386,6 +386,12 @@ int GrenzschichtBefehl(const TProfilOptionen& optionen, double nKrit)
     if (!(nKrit > 0.0) || !std::isfinite(nKrit))
         throw EVelionFehler(Sprachwahl("--ncrit erwartet eine positive Zahl", "--ncrit expects a positive number"));
     const std::vector<Extended> winkel = Winkelliste(optionen.Alpha);
+    // Until the model holds against measurements on every kind of section, every call says so.
+    std::cerr << Sprachwahl("Warnung: das Grenzschichtmodell ist im Aufbau; seine Werte sind noch nicht an Messungen geprüft "
+                            "und können zwischen benachbarten Winkeln springen",
+                            "Warning: the boundary-layer model is being built; its values are not yet checked against "
+                            "measurements and may jump between neighbouring angles")
+              << '\n';
     TProfil profil;
     for (const std::string& h : profil.LoadDat(optionen.Datei)) std::cerr << Sprachwahl("Warnung: ", "Warning: ") << h << '\n';
     TGrenzschichtanalyse analyse(profil, static_cast<double>(re), nKrit);
