@@ -121,7 +121,9 @@ private:
     /// computation left: the wake stays where that run put it, only the onset turns.
     bool Raten()
     {
-        TSchnellesSystem system(szene_.Panelliste, f_.Anstroemrichtung);
+        // The roll and yaw rates break the mirror symmetry: the full system from the start, not a half
+        // one assembled only to be replaced at the first of them.
+        TSchnellesSystem system(szene_.Panelliste, f_.Anstroemrichtung, {}, false);
         if (!Aufbauen(system, host_, o_.Auslegung.Rechnen.Loeser)) {
             Gestoppt();
             return false;
