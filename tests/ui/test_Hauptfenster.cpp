@@ -464,7 +464,8 @@ private slots:
         QVERIFY(zeilen > 50);
     }
 
-    /// Loading a scene, undo, a field and "Neu" while the design computation runs: each is refused,
+    /// Loading a scene, undo, a field, a field of the total-polar page and "Neu" while the design
+    /// computation runs: each is refused,
     /// the controls are grey, nothing crashes, and the computation ends on the scene it began with.
     void AenderungenWaehrendDerRechnungAbgelehnt()
     {
@@ -478,7 +479,10 @@ private slots:
         auto* laden = fenster.findChild<QAction*>(QStringLiteral("FlugzeugLaden"));
         auto* tiefe = fenster.findChild<QLineEdit*>(QStringLiteral("SegmentTiefe"));
         auto* stopp = fenster.findChild<QPushButton*>(QStringLiteral("BerechnungStopp"));
-        bool lief = false, geladen = true, rueckgaengig = true, grau = false;
+        auto* schritte = fenster.findChild<QLineEdit*>(QStringLiteral("AnzahlSchritte"));
+        QVERIFY(schritte);
+        const int schrittzahl = fenster.Szene->Flugzeug->GesamtpolarSchrittzahl;
+        bool lief = false, geladen = true, rueckgaengig = true, grau = false, polarfeld = true;
         // The first turn of the event loop inside the computation, as a user's click would come.
         QTimer::singleShot(0, &fenster, [&] {
             lief = fenster.Dokument().RechnungLaeuft();
@@ -489,6 +493,9 @@ private slots:
             tiefe->setText(QStringLiteral("0,5"));
             tiefe->setModified(true);
             fenster.Felder().Feldeingabe(tiefe);
+            schritte->setText(QString::number(schrittzahl + 3));
+            schritte->setModified(true);
+            polarfeld = fenster.Felder().Feldeingabe(schritte);
             fenster.FlugzeugNeu();
         });
         QVERIFY(fenster.SeiteZeigen(QStringLiteral("Auslegungsberechnung")));
@@ -497,6 +504,8 @@ private slots:
         QVERIFY(grau);
         QVERIFY(!geladen);
         QVERIFY(!rueckgaengig);
+        QVERIFY(!polarfeld);
+        QCOMPARE(fenster.Szene->Flugzeug->GesamtpolarSchrittzahl, schrittzahl);
         QCOMPARE(fenster.Szene.get(), szene);  // the same scene object all along
         QCOMPARE(fenster.Szene->Flugzeug->Flaechen.Get(0)->Bezeichnung, std::string("vorher"));
         QVERIFY(fenster.Szene->Flugzeug->Flaechen.Count() > 0);

@@ -66,7 +66,6 @@ THauptfenster::THauptfenster(QWidget* parent, const std::filesystem::path& daten
     };
 
     felder_ = new TEingabefelder(this, Dokument());
-    felder_->Uebernommen = [this] { FeldUebernommen(); };
     felder_->Zurueckstellen = [this](std::function<void()> eingabe) { return NachStopp(std::move(eingabe)); };
     MenuesAufbauen();
 
@@ -260,13 +259,6 @@ void THauptfenster::Aktualisieren()
             ergebnisfenster_->Reiter()->setCurrentIndex(flaeche + 1);
         ergebnisfenster_->Aktualisieren();
     }
-}
-
-void THauptfenster::FeldUebernommen()
-{
-    Host.SnapshotErstellen();
-    Aktualisieren();
-    NeuZeichnen();
 }
 
 bool THauptfenster::Multithread() const { return multithread_->isChecked(); }

@@ -139,8 +139,6 @@ private:
     /// The surface and segment under a click in a drawing become current.
     void AuswahlUebernehmen(int flaeche, int segment);
     void Flaechenliste();
-    /// After a field of a page's own was stored: the snapshot, refresh and redraw.
-    void FeldUebernommen();
     QPushButton* Knopf(const QString& name, const QString& beschriftung);
     /// A button that runs an editing operation through Bearbeiten.
     QPushButton* Bearbeitungsknopf(const QString& name, const QString& beschriftung,

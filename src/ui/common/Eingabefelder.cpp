@@ -52,16 +52,27 @@ QLineEdit* TEingabefelder::Feld(QFormLayout* form, TFeld feld, const QString& na
                            if (!antwort && !antwort.Grund.empty()) dokument_.Host().Statustext(antwort.Grund);
                            return bool(antwort);
                        },
-                       true, art, {info.Min, info.Max}});
+                       art, {info.Min, info.Max}});
     return edit;
 }
 
 QLineEdit* TEingabefelder::Feld(QFormLayout* form, const QString& name, const QString& beschriftung,
                                 std::function<std::string(char)> lesen,
-                                std::function<bool(const std::string&)> uebernehmen, TFeldart art, bool endetSelbst)
+                                std::function<bool(TBearbeitung&, const std::string&)> speichern, TFeldart art)
 {
     QLineEdit* edit = Anlegen(form, name, beschriftung, art);
-    felder_.push_back({edit, std::move(lesen), std::move(uebernehmen), endetSelbst, art});
+    felder_.push_back({edit, std::move(lesen),
+                       [this, speichern = std::move(speichern)](const std::string& text) {
+                           const TAntwort antwort = dokument_.Bearbeiten([&](TBearbeitung& b) { return speichern(b, text); });
+                           if (!antwort) {
+                               if (!antwort.Grund.empty()) dokument_.Host().Statustext(antwort.Grund);
+                               return false;
+                           }
+                           dokument_.Host().Aktualisieren();
+                           dokument_.Host().NeuZeichnen();
+                           return true;
+                       },
+                       art});
     return edit;
 }
 
@@ -126,7 +137,6 @@ bool TEingabefelder::Feldeingabe(QLineEdit* feld)
         return false;
     }
     feld->setModified(false);
-    if (!f->Dokumentfeld && Uebernommen) Uebernommen();
     return true;
 }
 

@@ -32,9 +32,6 @@ public:
     /// `eltern` owns the fields' widgets; the document stores their values.
     TEingabefelder(QWidget* eltern, TDokument& dokument);
 
-    /// After the value of a field of the window's own was stored: snapshot, refresh and redraw.
-    std::function<void()> Uebernommen;
-
     /// Asked before a typed value is stored: true when a computation that gives way to edits was
     /// stopped and the commit (given, with the typed text) will run once it has ended.
     std::function<bool(std::function<void()>)> Zurueckstellen;
@@ -46,11 +43,11 @@ public:
 
     /// A field of the document: its text, its check and editor sequence, its spin-button bounds.
     QLineEdit* Feld(QFormLayout* form, TFeld feld, const QString& name, const QString& beschriftung);
-    /// A field of the window's own; unless `endetSelbst` (its store ran the whole editor sequence),
-    /// Uebernommen follows an accepted value.
+    /// A field of a page's own: `speichern` checks the text and stores it as an editing operation of
+    /// the document (refused while a computation runs; a snapshot, refresh and redraw follow).
     QLineEdit* Feld(QFormLayout* form, const QString& name, const QString& beschriftung,
-                    std::function<std::string(char)> lesen, std::function<bool(const std::string&)> uebernehmen,
-                    TFeldart art = TFeldart::Zahl, bool endetSelbst = false);
+                    std::function<std::string(char)> lesen, std::function<bool(TBearbeitung&, const std::string&)> speichern,
+                    TFeldart art = TFeldart::Zahl);
     /// The commit protocol of one input field; returns whether the model took the value.
     bool Feldeingabe(QLineEdit* feld);
     /// A spin button's click: the field's number plus or minus the step, committed as typed.
@@ -65,7 +62,6 @@ private:
         QLineEdit* Edit = nullptr;
         std::function<std::string(char)> Lesen;              ///< model value as text; empty when absent
         std::function<bool(const std::string&)> Uebernehmen;  ///< checks and stores, raising the error text
-        bool Dokumentfeld = false;  ///< the document ran the whole editor sequence
         TFeldart Art = TFeldart::Zahl;
         std::pair<Extended, Extended> Grenzen{-1e300L, 1e300L};
     };

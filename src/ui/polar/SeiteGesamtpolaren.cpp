@@ -122,9 +122,8 @@ TSeiteGesamtpolaren::TSeiteGesamtpolaren(TFensterumgebung& umgebung) : QWidget(u
     umgebung_.Felder().Feld(
         oben, QStringLiteral("AnzahlSchritte"), QStringLiteral("Anzahl Schritte"),
         [this](char) { auto* f = FlugzeugVon(umgebung_); return f ? std::to_string(f->GesamtpolarSchrittzahl) : std::string(); },
-        [this](const std::string& s) {
-            auto* f = FlugzeugVon(umgebung_);
-            return f && EingabeUebernehmen(umgebung_.Host, TEingabefeld::GesamtpolarSchrittzahl, s, f->GesamtpolarSchrittzahl);
+        [](TBearbeitung& b, const std::string& s) {
+            return EingabeUebernehmen(b.Host, TEingabefeld::GesamtpolarSchrittzahl, s, b.Flugzeug.GesamtpolarSchrittzahl);
         });
 
     auto* fix = new QGroupBox(QStringLiteral("Fixierung"), this);
@@ -164,9 +163,8 @@ TSeiteGesamtpolaren::TSeiteGesamtpolaren(TFensterumgebung& umgebung) : QWidget(u
         umgebung_.Felder().Feld(
             wf, QString::fromLatin1(name), QString::fromUtf8(text),
             [this, wert = wert](char t) { auto* f = FlugzeugVon(umgebung_); return f ? Winkel(f->*wert, t) : std::string(); },
-            [this, wert = wert](const std::string& s) {
-                auto* f = FlugzeugVon(umgebung_);
-                return f && EingabeUebernehmen(umgebung_.Host, TEingabefeld::Anstellwinkel, s, f->*wert);
+            [wert = wert](TBearbeitung& b, const std::string& s) {
+                return EingabeUebernehmen(b.Host, TEingabefeld::Anstellwinkel, s, b.Flugzeug.*wert);
             });
     auto* hinweis = new QLabel(QStringLiteral("Klappenausschläge und Flächen-Einstellwinkel werden nicht geändert !!"), winkel);
     hinweis->setObjectName(QStringLiteral("AnstellwinkelHinweis"));
@@ -261,16 +259,24 @@ void TSeiteGesamtpolaren::Aktualisieren()
 
 void TSeiteGesamtpolaren::TabelleLesen(QTableWidget* tabelle)
 {
-    TFLUGZEUG* f = FlugzeugVon(umgebung_);
-    if (!f) return;
+    if (!FlugzeugVon(umgebung_)) return;
     std::array<TPolartabellenzeile, 4> zeilen;
     for (int r = 0; r < 4; ++r)
         zeilen[r] = {tabelle->item(r, 0)->text().trimmed().toStdString(), tabelle->item(r, 1)->text().trimmed().toStdString(),
                      tabelle->item(r, 2)->text().trimmed().toStdString()};
     umgebung_.Host.Flags.FehlertextGezeigt = false;
-    if (tabelle == klappen_) KlappentabelleLesen(umgebung_.Host, *f, zeilen);
-    else EwdTabelleLesen(umgebung_.Host, *f, zeilen);
-    umgebung_.Host.SnapshotErstellen();
+    const bool klappen = tabelle == klappen_;
+    // A table edit is an edit of the aircraft: refused while a computation runs, a state of the history.
+    const TAntwort antwort = umgebung_.Dokument().Bearbeiten([&](TBearbeitung& b) {
+        if (klappen) KlappentabelleLesen(b.Host, b.Flugzeug, zeilen);
+        else EwdTabelleLesen(b.Host, b.Flugzeug, zeilen);
+        return true;
+    });
+    if (!antwort) {
+        if (!antwort.Grund.empty()) umgebung_.Host.Statustext(antwort.Grund);
+        Aktualisieren();
+        return;
+    }
     // After a wrong entry its text stays for the user to correct; otherwise the table shows what
     // the model took, cleared rows included.
     if (!umgebung_.Host.Flags.FehlertextGezeigt) Aktualisieren();

@@ -87,13 +87,7 @@ void TFarbtabelle::FarbeSetzen(int eintrag, const QColor& farbe)
 
 void TFarbtabelle::GruppeWaehlen(int eintrag)
 {
-    TSZENE* szene = umgebung_.Szene.get();
-    TFLAECHE* fl = szene && szene->Flugzeug ? szene->Flugzeug->Flaechen.Get(szene->Flugzeug->AktuelleFlaeche) : nullptr;
-    TSEGMENT* s = fl ? fl->Segmente.Get(fl->AktuellesSegment) : nullptr;
-    if (!s || eintrag < 0 || eintrag >= 100) return;
-    s->Klappengruppe = eintrag;
-    umgebung_.Host.SnapshotErstellen();
-    umgebung_.Aktualisieren();
-    umgebung_.NeuZeichnen();
-    accept();
+    if (eintrag < 0 || eintrag >= 100) return;
+    // The current segment's group, as its field takes it.
+    if (umgebung_.Bearbeitet(umgebung_.Dokument().FeldSetzen(TFeld::Klappengruppe, {}, std::to_string(eintrag)))) accept();
 }
