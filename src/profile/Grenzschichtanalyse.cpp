@@ -300,22 +300,25 @@ TResiduen Zusammenfluss(const TStation& oben, const TStation& unten, const TStat
 
 }  // namespace
 
+int TGrenzschichtanalyse::Staupanel(const std::vector<double>& g) const
+{
+    // The stagnation point: the change of sign of the sheet strength nearest to the nose.
+    const int n = panel_.Anzahl();
+    int nase = 0;
+    for (int i = 0; i < n; ++i)
+        if (panel_.X()[i] == panel_.NaseX() && panel_.Y()[i] == panel_.NaseY()) nase = i;
+    for (int d = 0; d < n; ++d)
+        for (int j : {nase - d, nase + d})
+            if (j >= 1 && j + 2 < n && g[j] < 0.0 && g[j + 1] >= 0.0) return j;
+    return -1;
+}
+
 bool TGrenzschichtanalyse::Anfangsloesung(double alfaGrad)
 {
     const int n = panel_.Anzahl();
     const std::vector<double> g = panel_.Gamma(alfaGrad);
     const std::vector<double>& s = panel_.S();
-    // The stagnation point: the change of sign of the sheet strength nearest to the nose.
-    int nase = 0;
-    for (int i = 0; i < n; ++i)
-        if (panel_.X()[i] == panel_.NaseX() && panel_.Y()[i] == panel_.NaseY()) nase = i;
-    int stau = -1;
-    for (int d = 0; d < n && stau < 0; ++d)
-        for (int j : {nase - d, nase + d})
-            if (j >= 1 && j + 2 < n && g[j] < 0.0 && g[j + 1] >= 0.0) {
-                stau = j;
-                break;
-            }
+    const int stau = Staupanel(g);
     if (stau < 0) return false;
     stauPanel_ = stau;
     sStau_ = s[stau] + (s[stau + 1] - s[stau]) * (-g[stau]) / (g[stau + 1] - g[stau]);
@@ -674,16 +677,7 @@ bool TGrenzschichtanalyse::Weiterfuehren(double alfaGrad)
     // nodes that change sides take the state of the first station of their new side.
     const std::vector<double> g = panel_.Gamma(alfaGrad);
     const int n = panel_.Anzahl();
-    int nase = 0;
-    for (int i = 0; i < n; ++i)
-        if (panel_.X()[i] == panel_.NaseX() && panel_.Y()[i] == panel_.NaseY()) nase = i;
-    int stau = -1;
-    for (int d = 0; d < n && stau < 0; ++d)
-        for (int j : {nase - d, nase + d})
-            if (j >= 1 && j + 2 < n && g[j] < 0.0 && g[j + 1] >= 0.0) {
-                stau = j;
-                break;
-            }
+    const int stau = Staupanel(g);
     if (stau < 0) return false;
     const int stauAlt = stauPanel_, nuAlt = nu_;
     const std::vector<double> cAlt = c_, thAlt = th_, mAlt = m_;

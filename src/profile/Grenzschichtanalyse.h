@@ -57,6 +57,8 @@ public:
 private:
     void NachlaufAufbauen(double alfaGrad);
     void EinflussAufbauen();
+    /// The panel before the stagnation point of sheet strength `g`; -1 when there is none.
+    int Staupanel(const std::vector<double>& g) const;
     bool Anfangsloesung(double alfaGrad);
     bool Weiterfuehren(double alfaGrad);
     bool Newton(double alfaGrad, int& iterationen);
