@@ -24,12 +24,8 @@ constexpr double ErsteNachlaufweite = 0.005;
 // Velocity at p of a source of unit strength on the straight segment a-b.
 void VQuelle(double ax, double ay, double bx, double by, double px, double py, double& u, double& v)
 {
-    const double dx = bx - ax, dy = by - ay;
-    const double l = std::hypot(dx, dy);
-    const double tx = dx / l, ty = dy / l;
-    const double rx = px - ax, ry = py - ay;
-    const double xl = rx * tx + ry * ty;
-    const double yl = -rx * ty + ry * tx;
+    const TPanelrahmen r(ax, ay, bx, by, px, py);
+    const double l = r.L, tx = r.Tx, ty = r.Ty, xl = r.X, yl = r.Y;
     const double r1 = xl * xl + yl * yl, r2 = (xl - l) * (xl - l) + yl * yl;
     const double ul = r1 > 0.0 && r2 > 0.0 ? std::log(r1 / r2) / (4.0 * Pi) : 0.0;
     const double vl = std::atan2(l * yl, yl * yl + xl * (xl - l)) / (2.0 * Pi);

@@ -107,6 +107,17 @@ std::vector<double> TWirbelpanel::GammaZusatz(const std::vector<double>& psiZusa
     return b;
 }
 
+TPanelrahmen::TPanelrahmen(double ax, double ay, double bx, double by, double px, double py)
+{
+    const double dx = bx - ax, dy = by - ay;
+    L = std::hypot(dx, dy);
+    Tx = dx / L;
+    Ty = dy / L;
+    const double rx = px - ax, ry = py - ay;
+    X = rx * Tx + ry * Ty;
+    Y = -rx * Ty + ry * Tx;
+}
+
 std::vector<double> TWirbelpanel::Gamma(double alfaGrad) const
 {
     const double a = alfaGrad / GradJeRad;
@@ -117,12 +128,8 @@ std::vector<double> TWirbelpanel::Gamma(double alfaGrad) const
 
 void TWirbelpanel::PsiWirbel(int j, double px, double py, double& psiA, double& psiB) const
 {
-    const double dx = x_[j + 1] - x_[j], dy = y_[j + 1] - y_[j];
-    const double l = std::hypot(dx, dy);
-    const double tx = dx / l, ty = dy / l;
-    const double rx = px - x_[j], ry = py - y_[j];
-    const double xl = rx * tx + ry * ty;
-    const double yl = -rx * ty + ry * tx;
+    const TPanelrahmen r(x_[j], y_[j], x_[j + 1], y_[j + 1], px, py);
+    const double l = r.L, xl = r.X, yl = r.Y;
     const double u1 = -xl, u2 = l - xl;
     const double r1 = u1 * u1 + yl * yl, r2 = u2 * u2 + yl * yl;
     const double ln1 = LnR(r1), ln2 = LnR(r2);
@@ -138,12 +145,8 @@ double TWirbelpanel::PsiQuelle(double ax, double ay, double bx, double by, doubl
     // The branch cut of each source element runs from it along the right-hand normal of the
     // segment, that is out of the body for a contour in node order, so that no node of the body
     // sees a jump.
-    const double dx = bx - ax, dy = by - ay;
-    const double l = std::hypot(dx, dy);
-    const double tx = dx / l, ty = dy / l;
-    const double rx = px - ax, ry = py - ay;
-    const double xl = rx * tx + ry * ty;
-    const double yl = -rx * ty + ry * tx;
+    const TPanelrahmen r(ax, ay, bx, by, px, py);
+    const double l = r.L, xl = r.X, yl = r.Y;
     const auto k = [yl](double w) { return w * std::atan2(w, yl) - yl * LnR(w * w + yl * yl); };
     return -(k(xl) - k(xl - l)) / (2.0 * Pi);
 }

@@ -21,6 +21,13 @@ struct TWirbelpanelBeiwerte {
     double Cm = 0.0;   ///< about the quarter chord, nose up positive
 };
 
+/// A point p in the frame of the straight panel a-b: its length, its direction, and p's distance
+/// along it from a and to its left.
+struct TPanelrahmen {
+    TPanelrahmen(double ax, double ay, double bx, double by, double px, double py);
+    double L, Tx, Ty, X, Y;
+};
+
 class TWirbelpanel {
 public:
     /// Takes the contour of `profil` (repeated neighbouring points are dropped). Gueltig() tells
